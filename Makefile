@@ -1,0 +1,26 @@
+# Two entry points for a fresh machine: `make run` and `make test`.
+BUILD ?= build
+STAGE := $(BUILD)/stage
+
+.PHONY: run test build bootstrap clean
+
+bootstrap:
+	@scripts/bootstrap
+
+build: bootstrap
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display. Start the program on a desktop, or give it a virtual one:" >&2; \
+	  echo "  xvfb-run -s '-screen 0 1024x768x24' make run" >&2; \
+	  exit 1; \
+	fi
+	@cd $(STAGE) && ./tonivers2
+
+test: build
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+clean:
+	rm -rf $(BUILD)

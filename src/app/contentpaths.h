@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Content files are named relative to one of two bases, with a backslash standing for
+// the directory separator ("\Beeld" + "\kat1.gif").
+namespace ContentPaths {
+
+// The directory that holds the program file: base of every picture loaded at run time.
+QString pictureBase();
+
+// The working directory at the moment of use: base of every sound file and the word list.
+QString mediaBase();
+
+// Plain concatenation of a base and a relative name, each backslash becoming '/'.
+// At the root the result has a doubled separator, which the file system reads as one.
+QString join(const QString& base, const QString& relative);
+
+// The name of the ordinary, non-hidden file at `path` as the file system stores it
+// (without its folder), or empty text when there is none. On a file system that ignores
+// letter case this is the stored spelling, which may differ from the one asked for.
+QString storedFileName(const QString& path);
+
+} // namespace ContentPaths

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace sound {
+
+// A player for one .mid or .mp3 file at a time, as the screens use it: set a file, play,
+// stop, read the play state. Every call returns at once; the sound goes on by itself.
+// Lives on the UI thread; destroying it silences it at once.
+class MediaPlayer {
+public:
+    // The play states the program reads; every other value means neither.
+    static constexpr int Stopped = 0;
+    static constexpr int Playing = 2;
+    static constexpr int Closed = 6; // no file, or a file that could not be opened
+
+    MediaPlayer();
+    ~MediaPlayer();
+    MediaPlayer(const MediaPlayer&) = delete;
+    MediaPlayer& operator=(const MediaPlayer&) = delete;
+
+    // Ends whatever plays and loads `path` without starting it: the state reads Stopped
+    // at once (a file that cannot be played is silent, never an error).
+    void setFileName(const QString& path);
+    void play();
+    void stop();
+    int playState() const;
+
+    void setPlayCount(int passes);
+    void setVolume(int hundredthsOfDecibel); // 0 is full volume, -200 is 2 dB softer
+    void setAutoStart(bool on);
+    void setAutoRewind(bool on);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace sound
