@@ -1,0 +1,501 @@
+#include "controls.h"
+
+#include "mediaplayer.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+namespace {
+
+void paintColours(QWidget* w, QPalette::ColorRole backRole, const QColor& back,
+                  QPalette::ColorRole textRole, const QColor& text)
+{
+    QPalette p = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, backRole, back);
+        p.setColor(group, textRole, text);
+    }
+    p.setColor(QPalette::Disabled, backRole, back);
+    w->setPalette(p);
+}
+
+} // namespace
+
+// --- Look -----------------------------------------------------------------------------
+
+template <class Self>
+Self* Look<Self>::colours(const QColor& back, const QColor& text)
+{
+    Self* w = self();
+    w->setAutoFillBackground(true);
+    paintColours(w, QPalette::Window, back, QPalette::WindowText, text);
+    paintColours(w, QPalette::Base, back, QPalette::Text, text);
+    return w;
+}
+
+template <class Self>
+Self* Look<Self>::arial(qreal points, Layout::Weight weight)
+{
+    self()->setFont(Layout::font(points, weight));
+    return self();
+}
+
+template <class Self>
+Self* Look<Self>::hidden()
+{
+    self()->setVisible(false);
+    return self();
+}
+
+template <class Self>
+Self* Look<Self>::disabled()
+{
+    self()->setEnabled(false);
+    return self();
+}
+
+template class Look<Label>;
+template class Look<TextBox>;
+template class Look<CommandButton>;
+template class Look<Image>;
+template class Look<ComboBox>;
+template class Look<ListBox>;
+template class Look<Frame>;
+
+// --- Label ----------------------------------------------------------------------------
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    if (autoSize)
+        resize(sizeHint());
+}
+
+Label* Label::centred()
+{
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return this;
+}
+
+Label* Label::alignRight()
+{
+    setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return this;
+}
+
+Label* Label::sizeToText()
+{
+    autoSize = true;
+    setWordWrap(false);
+    resize(sizeHint());
+    return this;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+// --- TextBox --------------------------------------------------------------------------
+
+TextBox::TextBox(Lines lines, QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget* editor = nullptr;
+    if (lines == SingleLine) {
+        line = new QLineEdit(this);
+        line->setFrame(false);
+        editor = line;
+    } else {
+        area = new QPlainTextEdit(this);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setTabStopDistance(QFontMetricsF(area->font()).horizontalAdvance(QLatin1Char(' ')) * 8);
+        connect(area, &QPlainTextEdit::textChanged, this, [this] {
+            if (!writing)
+                written = area->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        });
+        editor = area;
+    }
+    layout->addWidget(editor);
+    setFocusProxy(editor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QString TextBox::text() const
+{
+    return line ? line->text() : written;
+}
+
+void TextBox::setText(const QString& text)
+{
+    if (line) {
+        line->setText(text);
+        return;
+    }
+    writing = true;
+    written = text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    area->setPlainText(shown);
+    writing = false;
+}
+
+void TextBox::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+TextBox* TextBox::readOnly()
+{
+    if (line)
+        line->setReadOnly(true);
+    else
+        area->setReadOnly(true);
+    return this;
+}
+
+TextBox* TextBox::centred()
+{
+    if (line)
+        line->setAlignment(Qt::AlignCenter);
+    return this;
+}
+
+TextBox* TextBox::maxLength(int characters)
+{
+    if (line)
+        line->setMaxLength(characters);
+    return this;
+}
+
+TextBox* TextBox::border(bool single)
+{
+    if (line)
+        line->setFrame(single);
+    else
+        area->setFrameShape(single ? QFrame::StyledPanel : QFrame::NoFrame);
+    return this;
+}
+
+TextBox* TextBox::verticalScrollBar()
+{
+    if (area)
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return this;
+}
+
+// --- CommandButton --------------------------------------------------------------------
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    // Enter and Space press the button that has the focus, as on every screen of ours.
+    setAutoDefault(true);
+    connect(this, &QPushButton::clicked, this, &CommandButton::Click);
+}
+
+CommandButton* CommandButton::coloured(const QColor& back)
+{
+    fill = back;
+    update();
+    return this;
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool enabled = isEnabled();
+    if (fill.isValid()) {
+        // A coloured button is filled flat with its colour (a washed-out one when disabled),
+        // with a raised edge that sinks while it is pressed.
+        QColor face = enabled ? fill : QColor::fromHsv(fill.hsvHue(), fill.hsvSaturation() / 4,
+                                                       std::min(255, fill.value() + 20));
+        if (isDown())
+            face = face.darker(110);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        painter.fillRect(r, face);
+        painter.setPen(isDown() ? face.darker(160) : face.lighter(125));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(isDown() ? face.lighter(125) : face.darker(160));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.setPen(QColor(0x40, 0x40, 0x40));
+        painter.drawRect(r);
+    } else {
+        style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    }
+
+    // The caption wraps inside the button (the word-list button breaks after its hyphen)
+    // and shows its access-key letter underlined.
+    const QRect textRect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this)
+                               .adjusted(1, 0, -1, 0);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    painter.setFont(QWidget::font());
+    painter.setPen(enabled ? palette().color(QPalette::ButtonText)
+                           : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    const QPoint shift = isDown() ? QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this))
+                                  : QPoint();
+    painter.drawText(textRect.translated(shift), flags, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+// --- Image ----------------------------------------------------------------------------
+
+Image::Image(QWidget* parent) : QWidget(parent) {}
+
+void Image::setPicture(const ::Picture& picture)
+{
+    shown = picture;
+    if (!stretched && !picture.isNull()) {
+        const QSize natural = picture.naturalSize() * Layout::zoom();
+        const int edge = framed ? 2 : 0;
+        resize(natural + QSize(edge, edge));
+    }
+    update();
+}
+
+Image* Image::stretch()
+{
+    stretched = true;
+    return this;
+}
+
+Image* Image::border()
+{
+    framed = true;
+    return this;
+}
+
+Image* Image::picture(const QString& builtIn)
+{
+    setPicture(::Picture::load(builtIn));
+    return this;
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect inner = framed ? rect().adjusted(1, 1, -1, -1) : rect();
+    if (stretched)
+        shown.paint(painter, inner);
+    else
+        shown.paint(painter, QRect(inner.topLeft(), shown.naturalSize() * Layout::zoom()));
+    if (framed) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+// --- ComboBox -------------------------------------------------------------------------
+
+ComboBox::ComboBox(QWidget* parent)
+    : QWidget(parent), edit(new QLineEdit(this)), entries(new QListWidget(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(edit);
+    layout->addWidget(entries, 1);
+    entries->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    entries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    entries->setUniformItemSizes(true);
+    entries->setFocusPolicy(Qt::NoFocus); // the edit field holds the focus for both
+    setFocusProxy(edit);
+    setFocusPolicy(Qt::StrongFocus);
+    edit->installEventFilter(this);
+
+    connect(edit, &QLineEdit::textEdited, this, &ComboBox::typed);
+    connect(entries, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!choosing && row >= 0)
+            choose(row);
+    });
+}
+
+void ComboBox::AddItem(const QString& item)
+{
+    entries->addItem(item);
+}
+
+void ComboBox::addItems(const QStringList& items)
+{
+    entries->addItems(items);
+}
+
+int ComboBox::listIndex() const
+{
+    return entries->currentRow();
+}
+
+int ComboBox::count() const
+{
+    return entries->count();
+}
+
+QString ComboBox::text() const
+{
+    return edit->text();
+}
+
+void ComboBox::setText(const QString& text)
+{
+    edit->setText(text);
+    emit Change();
+}
+
+void ComboBox::SetFocus()
+{
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
+void ComboBox::typed(const QString& text)
+{
+    // Typing chooses nothing: the list only moves to the first entry with that beginning.
+    choosing = true;
+    entries->setCurrentRow(-1);
+    choosing = false;
+    typedAnchor = -1;
+    if (!text.isEmpty()) {
+        for (int row = 0; row < entries->count(); ++row) {
+            if (entries->item(row)->text().startsWith(text, Qt::CaseInsensitive)) {
+                typedAnchor = row;
+                entries->scrollToItem(entries->item(row), QAbstractItemView::PositionAtTop);
+                break;
+            }
+        }
+    }
+    emit Change();
+}
+
+void ComboBox::choose(int row)
+{
+    choosing = true;
+    entries->setCurrentRow(row);
+    choosing = false;
+    entries->scrollToItem(entries->item(row));
+    edit->setText(entries->item(row)->text());
+    emit Click();
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != edit || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+        // Esc empties the edit field, as typing it away would.
+        if (!edit->text().isEmpty()) {
+            edit->clear();
+            typed(QString());
+        }
+        return true;
+    }
+    if (entries->count() == 0)
+        return QWidget::eventFilter(watched, event);
+    const int current = entries->currentRow();
+    const int page = std::max(1, entries->viewport()->height() / std::max(1, entries->sizeHintForRow(0)) - 1);
+    const int last = entries->count() - 1;
+    int row = -1;
+    switch (key->key()) {
+    case Qt::Key_Down:
+        row = current < 0 ? std::max(0, typedAnchor) : std::min(last, current + 1);
+        break;
+    case Qt::Key_Up:
+        row = current < 0 ? std::max(0, typedAnchor) : std::max(0, current - 1);
+        break;
+    case Qt::Key_PageDown:
+        row = std::min(last, std::max(current, typedAnchor) + page);
+        break;
+    case Qt::Key_PageUp:
+        row = std::max(0, (current < 0 ? std::max(0, typedAnchor) : current) - page);
+        break;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    if (row != current)
+        choose(row);
+    return true;
+}
+
+// --- ListBox --------------------------------------------------------------------------
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+{
+    setUniformItemSizes(true);
+}
+
+void ListBox::AddItem(const QString& item)
+{
+    addItem(item);
+}
+
+void ListBox::addItems(const QStringList& items)
+{
+    QListWidget::addItems(items);
+}
+
+void ListBox::setListIndex(int index)
+{
+    setCurrentRow(index);
+}
+
+QString ListBox::text() const
+{
+    const QListWidgetItem* item = currentItem();
+    return item && currentRow() >= 0 ? item->text() : QString();
+}
+
+// --- Frame, Timer, MediaPlayerControl -------------------------------------------------
+
+Frame::Frame(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setAutoFillBackground(true);
+}
+
+Timer::Timer(int intervalMs, QObject* parent) : QTimer(parent)
+{
+    setInterval(intervalMs);
+    setTimerType(Qt::PreciseTimer);
+}
+
+MediaPlayerControl::MediaPlayerControl(QObject* parent)
+    : QObject(parent), media(std::make_unique<sound::MediaPlayer>())
+{
+}
+
+MediaPlayerControl::~MediaPlayerControl() = default;

@@ -1,0 +1,231 @@
+#pragma once
+
+// The nine kinds of control the screens are made of. Each is a thin Qt class that carries
+// the properties the handlers use by name (Text, Caption, Picture, Visible, Enabled,
+// ListIndex), so `control(name)->setProperty("Text", …)` works through Qt's own system.
+
+#include "layout.h"
+#include "picture.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace sound {
+class MediaPlayer;
+}
+
+// The settings every visible control shares, written the way the screen tables read.
+template <class Self>
+class Look {
+public:
+    Self* colours(const QColor& back, const QColor& text);
+    Self* arial(qreal points, Layout::Weight weight = Layout::Weight::Regular);
+    Self* hidden();
+    Self* disabled();
+
+private:
+    Self* self() { return static_cast<Self*>(this); }
+};
+
+class Label : public QLabel, public Look<Label> {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(bool Visible READ isShown WRITE setVisible)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+public:
+    explicit Label(QWidget* parent);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
+    bool isShown() const { return !isHidden(); }
+
+    Label* centred();
+    Label* alignRight();
+    // Keeps its left and top and takes the size of its caption.
+    Label* sizeToText();
+
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool autoSize = false;
+};
+
+class TextBox : public QWidget, public Look<TextBox> {
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(bool Visible READ isShown WRITE setVisible)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+public:
+    enum Lines { SingleLine, MultiLine };
+
+    TextBox(Lines lines, QWidget* parent);
+
+    // Exactly what was written, CR LF included; only the display turns CR LF into breaks.
+    QString text() const;
+    void setText(const QString& text);
+    bool isShown() const { return !isHidden(); }
+    void SetFocus();
+
+    TextBox* readOnly();
+    TextBox* centred();
+    TextBox* maxLength(int characters);
+    TextBox* border(bool single);
+    TextBox* verticalScrollBar();
+
+    QLineEdit* lineEdit() const { return line; }
+    QPlainTextEdit* textEdit() const { return area; }
+
+private:
+    QLineEdit* line = nullptr;
+    QPlainTextEdit* area = nullptr;
+    QString written;       // the multi-line text as written, with its CR LF pairs
+    bool writing = false;
+};
+
+class CommandButton : public QPushButton, public Look<CommandButton> {
+    Q_OBJECT
+    Q_PROPERTY(bool Visible READ isShown WRITE setVisible)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+public:
+    CommandButton(const QString& caption, QWidget* parent);
+
+    bool isShown() const { return !isHidden(); }
+    // A coloured button is filled with its back colour; a standard one uses the system's.
+    CommandButton* coloured(const QColor& back);
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill;
+};
+
+class Image : public QWidget, public Look<Image> {
+    Q_OBJECT
+    Q_PROPERTY(Picture Picture READ picture WRITE setPicture)
+    Q_PROPERTY(bool Visible READ isShown WRITE setVisible)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+public:
+    explicit Image(QWidget* parent);
+
+    ::Picture picture() const { return shown; }
+    // Without stretch the control keeps its left and top and takes the picture's size.
+    void setPicture(const ::Picture& picture);
+    bool isShown() const { return !isHidden(); }
+
+    Image* stretch();
+    Image* border();
+    Image* picture(const QString& builtIn);
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    ::Picture shown;
+    bool stretched = false;
+    bool framed = false;
+};
+
+// The simple combo box: an edit field over a list that is always open. Typing raises
+// Change and brings the first entry that begins with the typed text into view, without
+// choosing it; choosing an entry (mouse, arrow keys, Page Up/Down) puts its text in the
+// edit field and raises Click, not Change; writing Text raises Change.
+class ComboBox : public QWidget, public Look<ComboBox> {
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(int ListIndex READ listIndex)
+public:
+    explicit ComboBox(QWidget* parent);
+
+    void AddItem(const QString& item);
+    // Appends many entries at once, for lists read from a file.
+    void addItems(const QStringList& items);
+    int listIndex() const;
+    int count() const;
+    QString text() const;
+    void setText(const QString& text);
+    void SetFocus();
+
+    QLineEdit* editField() const { return edit; }
+    QListWidget* list() const { return entries; }
+
+signals:
+    void Change();
+    void Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void typed(const QString& text);
+    void choose(int row);
+
+    QLineEdit* edit;
+    QListWidget* entries;
+    int typedAnchor = -1;   // the entry the typed text brought into view
+    bool choosing = false;
+};
+
+class ListBox : public QListWidget, public Look<ListBox> {
+    Q_OBJECT
+    Q_PROPERTY(int ListIndex READ listIndex WRITE setListIndex)
+    Q_PROPERTY(QString Text READ text)
+    Q_PROPERTY(bool Visible READ isShown WRITE setVisible)
+public:
+    explicit ListBox(QWidget* parent);
+
+    void AddItem(const QString& item);
+    void addItems(const QStringList& items);
+    int listIndex() const { return currentRow(); }
+    void setListIndex(int index);
+    QString text() const;
+    bool isShown() const { return !isHidden(); }
+};
+
+class Frame : public QFrame, public Look<Frame> {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent);
+};
+
+// Runs from the moment its screen is loaded until the screen is unloaded.
+class Timer : public QTimer {
+    Q_OBJECT
+public:
+    Timer(int intervalMs, QObject* parent);
+};
+
+// The invisible media-player control: a sound::MediaPlayer that lives exactly as long as
+// its screen is loaded, so unloading the screen silences it.
+class MediaPlayerControl : public QObject {
+    Q_OBJECT
+public:
+    explicit MediaPlayerControl(QObject* parent);
+    ~MediaPlayerControl() override;
+
+    sound::MediaPlayer& player() { return *media; }
+    sound::MediaPlayer* operator->() { return media.get(); }
+
+private:
+    std::unique_ptr<sound::MediaPlayer> media;
+};

@@ -1,0 +1,249 @@
+#include "form.h"
+
+#include "screens.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // No screen has a close box; the window system's close command changes nothing.
+    event->ignore();
+}
+
+Form::Form() = default;
+
+Form::~Form()
+{
+    delete window.data();
+    Screens::forget(this);
+}
+
+Form::State Form::state() const
+{
+    if (window)
+        return window->isVisible() ? State::Shown : State::Hidden;
+    return everLoaded ? State::Unloaded : State::Created;
+}
+
+void Form::load()
+{
+    if (window)
+        return;
+    everLoaded = true;
+    shownSinceLoad = false;
+    tabChain.clear();
+    window = new FormWindow;
+    window->setObjectName(QString::fromLatin1(metaObject()->className()));
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setAutoFillBackground(true);
+    parentForNew = window;
+    build();
+    parentForNew = window;
+    for (Timer* timer : window->findChildren<Timer*>())
+        timer->start();
+    Form_Load();
+}
+
+void Form::show()
+{
+    load();
+    if (window->isVisible()) {
+        activate();
+        return;
+    }
+    if (splash) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        window->move(screen.center() - window->rect().center());
+        window->show();
+    } else {
+        window->showMaximized();
+    }
+    activate();
+    if (!shownSinceLoad) {
+        shownSinceLoad = true;
+        focusFirst();
+    }
+}
+
+void Form::hide()
+{
+    load();
+    window->hide();
+    if (!defaultScreen) {
+        // A screen made by a transition and hidden by a side trip is never shown again:
+        // the return shows the default screen of its type. Release it once the handler ends.
+        QTimer::singleShot(0, this, [this] {
+            if (state() == State::Hidden) {
+                unload();
+            }
+        });
+    }
+}
+
+void Form::unload()
+{
+    if (!window)
+        return;
+    FormWindow* closing = window;
+    window = nullptr;
+    closing->hide();
+    for (Timer* timer : closing->findChildren<Timer*>())
+        timer->stop();
+    // Players are silenced now, not when the window is finally deleted.
+    qDeleteAll(closing->findChildren<MediaPlayerControl*>());
+    // The handler that unloads its own screen may still be running inside a control of it.
+    closing->deleteLater();
+    tabChain.clear();
+    if (!defaultScreen)
+        deleteLater(); // nothing can reach a screen made by a transition once it is unloaded
+}
+
+QObject* Form::control(const QString& name)
+{
+    load();
+    QObject* found = window->findChild<QObject*>(name);
+    if (!found)
+        qFatal("%s has no control named %s", metaObject()->className(), qPrintable(name));
+    return found;
+}
+
+void Form::activate()
+{
+    window->raise();
+    window->activateWindow();
+}
+
+void Form::focusFirst()
+{
+    for (const QPointer<QWidget>& w : tabChain) {
+        if (w && w->isVisibleTo(window) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+QWidget* Form::container() const
+{
+    return parentForNew ? parentForNew.data() : window.data();
+}
+
+// --- window settings ------------------------------------------------------------------
+
+void Form::caption(const QString& text)
+{
+    window->setWindowTitle(text);
+}
+
+void Form::backColour(const QColor& colour)
+{
+    QPalette p = window->palette();
+    p.setColor(QPalette::Window, colour);
+    window->setPalette(p);
+}
+
+void Form::windowIcon(const QString& resource)
+{
+    window->setWindowIcon(QIcon(resource));
+}
+
+void Form::splashWindow(int widthTwips, int heightTwips)
+{
+    splash = true;
+    window->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window->setFixedSize(Layout::size(widthTwips, heightTwips));
+}
+
+// --- controls -------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+T* place(T* control, const QString& name, const Layout::Twips& where)
+{
+    control->setObjectName(name);
+    control->setGeometry(Layout::rect(where));
+    return control;
+}
+
+} // namespace
+
+Label* Form::label(Ctl<Label>& c, const QString& caption, Layout::Twips where)
+{
+    auto* l = place(new Label(container()), c.name(), where);
+    l->setCaption(caption);
+    return l;
+}
+
+TextBox* Form::textBox(Ctl<TextBox>& c, const QString& text, Layout::Twips where, TextBox::Lines lines)
+{
+    auto* t = place(new TextBox(lines, container()), c.name(), where);
+    t->setText(text);
+    return t;
+}
+
+TextBox* Form::hiddenRegister(Ctl<TextBox>& c)
+{
+    auto* t = new TextBox(TextBox::SingleLine, container());
+    t->setObjectName(c.name());
+    t->setVisible(false);
+    return t;
+}
+
+CommandButton* Form::button(Ctl<CommandButton>& c, const QString& caption, Layout::Twips where)
+{
+    return place(new CommandButton(caption, container()), c.name(), where);
+}
+
+Image* Form::image(Ctl<Image>& c, Layout::Twips where)
+{
+    return place(new Image(container()), c.name(), where);
+}
+
+ComboBox* Form::comboBox(Ctl<ComboBox>& c, Layout::Twips where)
+{
+    return place(new ComboBox(container()), c.name(), where);
+}
+
+ListBox* Form::listBox(Ctl<ListBox>& c, Layout::Twips where)
+{
+    return place(new ListBox(container()), c.name(), where);
+}
+
+Frame* Form::frame(Ctl<Frame>& c, Layout::Twips where)
+{
+    return place(new Frame(container()), c.name(), where);
+}
+
+Timer* Form::timer(Ctl<Timer>& c, int intervalMs)
+{
+    auto* t = new Timer(intervalMs, window);
+    t->setObjectName(c.name());
+    return t;
+}
+
+MediaPlayerControl* Form::mediaPlayer(Ctl<MediaPlayerControl>& c)
+{
+    auto* m = new MediaPlayerControl(window);
+    m->setObjectName(c.name());
+    return m;
+}
+
+void Form::inside(Frame* frame)
+{
+    parentForNew = frame;
+}
+
+void Form::tabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        tabChain.append(w);
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "controls.h"
+#include "layout.h"
+#include "program.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+
+class Form;
+
+// A named control of a screen as its handlers use it. Any use of a control of a screen
+// that is not loaded loads that screen, hidden, first; after an unload the next use
+// reaches the freshly loaded control.
+template <class T>
+class Ctl {
+public:
+    Ctl(Form* form, const char* name) : owner(form), objectName(QString::fromLatin1(name)) {}
+    Ctl(const Ctl&) = delete;
+    Ctl& operator=(const Ctl&) = delete;
+
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    operator T*() const { return get(); }
+    T* get() const;
+    const QString& name() const { return objectName; }
+
+private:
+    Form* owner;
+    QString objectName;
+};
+
+// The window of a loaded screen. The window system's close command is ignored: a child
+// leaves a screen only through the screen's own buttons.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// Base of every screen type. A Form exists without a window (created); loading builds
+// its window and controls from the type's definition and runs Form_Load; unloading
+// destroys them again, and the Form may be loaded anew.
+class Form : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Created, Hidden, Shown, Unloaded };
+
+    Form();
+    ~Form() override;
+
+    State state() const;
+    bool isLoaded() const { return window != nullptr; }
+
+    // Loads first when not loaded; showing a visible screen only activates it.
+    void show();
+    // Loads first when not loaded, then makes the screen invisible; it keeps everything.
+    void hide();
+    void unload();
+    void load();
+
+    // Access by name: a control of this screen (loading it, hidden, when needed).
+    QObject* control(const QString& name);
+
+    // The screen's window while loaded, else nullptr.
+    QWidget* widget() const { return window; }
+
+    // True for the one screen of its type reached by the type's name.
+    bool isDefault() const { return defaultScreen; }
+
+protected:
+    // The type's definition: window settings and controls in order, with their handlers.
+    virtual void build() = 0;
+    virtual void Form_Load() {}
+
+    // --- window settings ---
+    void caption(const QString& text);
+    void backColour(const QColor& colour);
+    void windowIcon(const QString& resource);
+    // The splash window: centred, fixed border, no title bar, not in the task bar.
+    void splashWindow(int widthTwips, int heightTwips);
+
+    // --- controls, created in the order of the screen's table ---
+    Label* label(Ctl<Label>& c, const QString& caption, Layout::Twips where);
+    TextBox* textBox(Ctl<TextBox>& c, const QString& text, Layout::Twips where,
+                     TextBox::Lines lines = TextBox::SingleLine);
+    TextBox* hiddenRegister(Ctl<TextBox>& c);
+    CommandButton* button(Ctl<CommandButton>& c, const QString& caption, Layout::Twips where);
+    Image* image(Ctl<Image>& c, Layout::Twips where);
+    ComboBox* comboBox(Ctl<ComboBox>& c, Layout::Twips where);
+    ListBox* listBox(Ctl<ListBox>& c, Layout::Twips where);
+    Frame* frame(Ctl<Frame>& c, Layout::Twips where);
+    Timer* timer(Ctl<Timer>& c, int intervalMs);
+    MediaPlayerControl* mediaPlayer(Ctl<MediaPlayerControl>& c);
+
+    // Controls created after this call are placed inside the frame, measured from its corner.
+    void inside(Frame* frame);
+
+    // Which control takes the focus first, and the order of the Tab key.
+    void tabOrder(std::initializer_list<QWidget*> order);
+
+    // Binds a control's event to a handler of this screen, through the forwarding step.
+    template <class Sender, class Signal, class Handler>
+    void on(Sender* sender, Signal signal, Handler handler)
+    {
+        using Screen = typename MemberOf<Handler>::Class;
+        auto* screen = static_cast<Screen*>(this);
+        connect(sender, signal, this, [screen, handler] {
+            Program::dispatch([screen, handler] { (screen->*handler)(); });
+        });
+    }
+
+private:
+    template <class H>
+    struct MemberOf;
+    template <class C>
+    struct MemberOf<void (C::*)()> {
+        using Class = C;
+    };
+
+    template <class T>
+    friend class Ctl;
+    friend class Screens;
+
+    QWidget* container() const;
+    void focusFirst();
+    void activate();
+
+    QPointer<FormWindow> window;
+    QPointer<QWidget> parentForNew;
+    QList<QPointer<QWidget>> tabChain;
+    bool everLoaded = false;
+    bool shownSinceLoad = false;
+    bool splash = false;
+    bool defaultScreen = false;
+};
+
+template <class T>
+T* Ctl<T>::get() const
+{
+    return static_cast<T*>(owner->control(objectName));
+}

@@ -1,0 +1,62 @@
+#include "layout.h"
+
+#include <QFontDatabase>
+
+#include <cmath>
+
+namespace Layout {
+
+namespace {
+qreal currentZoom = 1.0;
+}
+
+void setZoom(qreal factor)
+{
+    currentZoom = factor > 0 ? factor : 1.0;
+}
+
+qreal zoom()
+{
+    return currentZoom;
+}
+
+qreal zoomFor(QSize available)
+{
+    const qreal fit = std::min(qreal(available.width()) / DesignSize.width(),
+                               qreal(available.height()) / DesignSize.height());
+    return std::max<qreal>(1.0, std::floor(fit * 4) / 4);
+}
+
+int px(int twips)
+{
+    return int(std::lround(twips * currentZoom / TwipsPerPixel));
+}
+
+QRect rect(const Twips& t)
+{
+    // Edges are mapped, not sizes, so neighbouring controls stay flush at any zoom.
+    const int left = px(t.left);
+    const int top = px(t.top);
+    return QRect(QPoint(left, top), QPoint(px(t.left + t.width) - 1, px(t.top + t.height) - 1));
+}
+
+QSize size(int widthTwips, int heightTwips)
+{
+    return {px(widthTwips), px(heightTwips)};
+}
+
+QFont font(qreal points, Weight weight)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(int(std::lround(points * DotsPerInch / 72.0 * currentZoom)));
+    f.setBold(weight == Weight::Bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+void registerFonts()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+} // namespace Layout

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+// The screens are designed in twips (1440 per inch) and points for an 800×600 display.
+// Every position, size and font passes through here, so the whole program zooms by one factor.
+namespace Layout {
+
+constexpr int TwipsPerPixel = 15;   // at 96 dots per inch
+constexpr qreal DotsPerInch = 96.0;
+constexpr QSize DesignSize{800, 600};
+
+// A rectangle as the screen tables write it: left, top, width, height in twips.
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+enum class Weight { Regular, Bold };
+
+void setZoom(qreal factor);
+qreal zoom();
+
+// The largest quarter step that fits the design onto `available`, at least 1.
+qreal zoomFor(QSize available);
+
+int px(int twips);
+QRect rect(const Twips& t);
+QSize size(int widthTwips, int heightTwips);
+
+// Arial (served by Liberation Sans, metric-compatible) at a size in points.
+QFont font(qreal points, Weight weight = Weight::Regular);
+
+// Colours are written #RRGGBB in the screen tables.
+constexpr QColor rgb(unsigned rrggbb)
+{
+    return QColor(int((rrggbb >> 16) & 0xFF), int((rrggbb >> 8) & 0xFF), int(rrggbb & 0xFF));
+}
+
+// Makes "Arial" resolve to Liberation Sans whatever else is installed.
+void registerFonts();
+
+} // namespace Layout
+
+// The colours the screens use, by the names the tables give them.
+namespace Colour {
+inline constexpr QColor LightGreen = Layout::rgb(0xC0FFC0);
+inline constexpr QColor LightYellow = Layout::rgb(0xFFFFC0);
+inline constexpr QColor LightGrey = Layout::rgb(0xE0E0E0);
+inline constexpr QColor LightBlue = Layout::rgb(0xC0C0FF);
+inline constexpr QColor LightCyan = Layout::rgb(0x80FFFF);
+inline constexpr QColor Teal = Layout::rgb(0x00C0C0);
+inline constexpr QColor Yellow = Layout::rgb(0xFFFF00);
+inline constexpr QColor Green = Layout::rgb(0x008000);
+inline constexpr QColor BrightGreen = Layout::rgb(0x00FF00);
+inline constexpr QColor DarkGreen = Layout::rgb(0x004000);
+inline constexpr QColor Red = Layout::rgb(0xFF0000);
+inline constexpr QColor DarkRed = Layout::rgb(0x800000);
+inline constexpr QColor Blue = Layout::rgb(0x0000FF);
+inline constexpr QColor Purple = Layout::rgb(0x800080);
+} // namespace Colour

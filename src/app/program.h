@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+// A failure the platform reports while a handler runs: a picture file missing or not a
+// picture, the word-list file missing. Nothing in the program catches it but `dispatch`.
+class PlatformFailure : public std::runtime_error {
+public:
+    explicit PlatformFailure(const QString& message);
+    QString message() const { return text; }
+
+private:
+    QString text;
+};
+
+namespace Program {
+
+// The application title: the caption of message boxes that have none of their own.
+inline const QString Title = QStringLiteral("Toonland2");
+
+// The one forwarding step between the toolkit and a handler. A platform failure inside
+// the handler shows the failure box and ends the run; the handler's later steps never run.
+void dispatch(const std::function<void()>& handler);
+
+// Ends the run at once: every screen is destroyed, all sound stops, no further handler runs.
+void end(int exitCode = 0);
+
+bool hasEnded();
+int exitCode();
+
+// What ending does after the screens are gone; the default leaves the event loop.
+// Tests replace it, and `reset` makes a fresh run possible in the same process.
+void setExitAction(std::function<void(int)> action);
+void reset();
+
+} // namespace Program

@@ -1,0 +1,80 @@
+#include "screens.h"
+
+#include <QSet>
+
+namespace {
+
+QHash<QString, Form*>& defaults()
+{
+    static QHash<QString, Form*> screens;
+    return screens;
+}
+
+QSet<Form*>& all()
+{
+    static QSet<Form*> screens;
+    return screens;
+}
+
+} // namespace
+
+QHash<QString, std::function<Form*()>>& Screens::factories()
+{
+    static QHash<QString, std::function<Form*()>> known;
+    return known;
+}
+
+Form& Screens::defaultOf(const char* typeName, const std::function<Form*()>& make)
+{
+    const QString name = QString::fromLatin1(typeName);
+    Form*& screen = defaults()[name];
+    if (!screen) {
+        screen = make();
+        screen->defaultScreen = true;
+        adopt(screen);
+    }
+    return *screen;
+}
+
+Form* Screens::byName(const QString& typeName)
+{
+    const auto factory = factories().constFind(typeName);
+    if (factory == factories().constEnd())
+        return nullptr;
+    return &defaultOf(typeName.toLatin1().constData(), *factory);
+}
+
+void Screens::adopt(Form* screen)
+{
+    all().insert(screen);
+}
+
+void Screens::forget(Form* screen)
+{
+    all().remove(screen);
+    for (auto it = defaults().begin(); it != defaults().end(); ++it) {
+        if (it.value() == screen) {
+            defaults().erase(it);
+            break;
+        }
+    }
+}
+
+void Screens::unloadAll()
+{
+    const auto screens = all();
+    for (Form* screen : screens)
+        screen->unload();
+}
+
+void Screens::destroyAll()
+{
+    const auto screens = all();
+    for (Form* screen : screens)
+        delete screen; // each one forgets itself
+}
+
+int Screens::count()
+{
+    return int(all().size());
+}

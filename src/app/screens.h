@@ -1,0 +1,78 @@
+#pragma once
+
+#include "form.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+// The registry of screens. Each type has at most one default screen, reached by the
+// type's name and made on first use; screens made by `create` are never the default.
+// These, hide and unload are the only transition steps the handlers use.
+class Screens {
+public:
+    // The default screen of T: created on first use, loaded when first shown or touched,
+    // and loaded fresh again after it was unloaded.
+    template <class T>
+    static T& byName()
+    {
+        return static_cast<T&>(defaultOf(T::staticMetaObject.className(), [] { return new T; }));
+    }
+
+    // The default screen of a type given by its name; nullptr for a type that is not
+    // registered (see `registerType`).
+    static Form* byName(const QString& typeName);
+
+    // Makes a type reachable by its name as text (the word list's return codes use this).
+    template <class T>
+    static void registerType()
+    {
+        factories()[QString::fromLatin1(T::staticMetaObject.className())] = [] { return new T; };
+    }
+
+    // Create: a new screen of T in the created state, stored in `slot`; nothing shown yet.
+    template <class T>
+    static T& create(QPointer<Form>& slot)
+    {
+        T* screen = new T;
+        adopt(screen);
+        slot = screen;
+        return *screen;
+    }
+
+    // Create and show: create, store in `slot`, show the screen held in `slot`.
+    template <class T>
+    static T& createAndShow(QPointer<Form>& slot)
+    {
+        T& screen = create<T>(slot);
+        slot->show();
+        return screen;
+    }
+
+    // Return through a slot: store T's default screen in `slot`, then show it.
+    template <class T>
+    static T& returnTo(QPointer<Form>& slot)
+    {
+        T& screen = byName<T>();
+        slot = &screen;
+        slot->show();
+        return screen;
+    }
+
+    // Unloads every screen, loaded or hidden (ending the program).
+    static void unloadAll();
+    // Deletes every screen object; after this each default screen is made anew.
+    static void destroyAll();
+
+    // How many screen objects exist (for checks that memory stays flat).
+    static int count();
+
+private:
+    friend class Form;
+    static Form& defaultOf(const char* typeName, const std::function<Form*()>& make);
+    static void adopt(Form* screen);
+    static void forget(Form* screen);
+    static QHash<QString, std::function<Form*()>>& factories();
+};

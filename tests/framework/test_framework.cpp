@@ -1,0 +1,476 @@
+// The screen framework: lifecycle, transitions, controls, message boxes, failure, paths.
+
+#include "boxes.h"
+#include "contentpaths.h"
+#include "msgbox.h"
+#include "screens.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QStringList events; // what the demo screens did, in order
+QString picturePath;
+}
+
+// A screen with one control of each kind, as the lesson screens are written.
+class frmDemo : public Form {
+    Q_OBJECT
+public:
+    Ctl<Label> lblTitel{this, "lblTitel"};
+    Ctl<TextBox> Text1{this, "Text1"};
+    Ctl<TextBox> txtNaam{this, "txtNaam"};
+    Ctl<CommandButton> cmdStandaard{this, "cmdStandaard"};
+    Ctl<CommandButton> cmdKleur{this, "cmdKleur"};
+    Ctl<Image> Image1{this, "Image1"};
+    Ctl<ComboBox> cboZoek{this, "cboZoek"};
+    Ctl<Timer> Timer1{this, "Timer1"};
+
+    int timerInterval = 0;
+    std::function<void()> onStandaard;
+
+protected:
+    void build() override
+    {
+        caption(QStringLiteral("Demo"));
+        backColour(Colour::LightGreen);
+        label(lblTitel, QStringLiteral("TOONLAND : uit liefde voor muziek."), {360, 0, 11175, 735})
+            ->colours(Colour::LightGreen, Colour::Blue)->arial(27.75, Layout::Weight::Bold);
+        QString body;
+        for (int i = 1; i <= 40; ++i)
+            body += QStringLiteral("Regel %1 van een lange tekst die de leerling leest.\r\n").arg(i);
+        textBox(Text1, body, {360, 1320, 11175, 2000}, TextBox::MultiLine)
+            ->readOnly()->verticalScrollBar()->border(true)
+            ->colours(Colour::LightYellow, Colour::Red)->arial(14.25, Layout::Weight::Bold);
+        textBox(txtNaam, QString(), {8280, 3480, 3135, 495})
+            ->maxLength(15)->centred()->border(true)->colours(Colour::LightYellow, Colour::Purple)
+            ->arial(15.75, Layout::Weight::Bold);
+        on(button(cmdStandaard, QStringLiteral("&Verder"), {5400, 7440, 1455, 615})
+               ->arial(15.75), &CommandButton::Click, &frmDemo::cmdStandaard_Click);
+        button(cmdKleur, QStringLiteral("&WOORDEN- LIJST"), {360, 7440, 1335, 615})
+            ->coloured(Colour::LightBlue)->arial(9.75, Layout::Weight::Bold);
+        image(Image1, {1920, 3480, 3255, 2895})->stretch()->border()->setPicture(Picture::load(picturePath));
+        comboBox(cboZoek, {5400, 3480, 2500, 2500})->colours(Colour::LightYellow, Colour::Red)
+            ->arial(14.25, Layout::Weight::Bold);
+        on(timer(Timer1, timerInterval ? timerInterval : 3600000), &Timer::timeout, &frmDemo::Timer1_Timer);
+        tabOrder({cmdStandaard, txtNaam, cmdKleur, Text1, cboZoek});
+    }
+    void Form_Load() override { events << QStringLiteral("load %1").arg(objectName()); }
+
+private:
+    void cmdStandaard_Click()
+    {
+        events << QStringLiteral("click");
+        if (onStandaard)
+            onStandaard();
+    }
+    void Timer1_Timer() { events << QStringLiteral("tick"); }
+};
+
+// A second type, for transitions between types.
+class frmAnder : public Form {
+    Q_OBJECT
+public:
+    Ctl<Label> Label1{this, "Label1"};
+
+protected:
+    void build() override { label(Label1, QStringLiteral("ander"), {0, 0, 1500, 300}); }
+    void Form_Load() override { events << QStringLiteral("load ander"); }
+};
+
+class TestFramework : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Layout::registerFonts();
+        QVERIFY(dir.isValid());
+        picturePath = dir.filePath(QStringLiteral("stip.png"));
+        QImage stip(40, 30, QImage::Format_RGB32);
+        stip.fill(Qt::magenta);
+        QVERIFY(stip.save(picturePath));
+        Program::setExitAction([](int) {});
+    }
+
+    void cleanup()
+    {
+        Screens::destroyAll();
+        Program::reset();
+        events.clear();
+    }
+
+    void createdScreenIsNotTheDefault_returnShowsAFreshOne()
+    {
+        QPointer<Form> slot;
+        auto& created = Screens::createAndShow<frmDemo>(slot);
+        QCOMPARE(slot.data(), &created);
+        QVERIFY(!created.isDefault());
+        created.Text1->textEdit()->verticalScrollBar()->setValue(5);
+        created.txtNaam->setText(QStringLiteral("Anna"));
+        created.hide();
+
+        auto& fresh = Screens::returnTo<frmDemo>(slot);
+        QVERIFY(&fresh != &created);
+        QCOMPARE(slot.data(), &fresh);
+        QCOMPARE(fresh.state(), Form::State::Shown);
+        QCOMPARE(fresh.txtNaam->text(), QString());
+        QCOMPARE(fresh.Text1->textEdit()->verticalScrollBar()->value(), 0);
+
+        // A default screen hidden by a side trip comes back exactly as it was left.
+        fresh.txtNaam->setText(QStringLiteral("Bram"));
+        fresh.Text1->textEdit()->verticalScrollBar()->setValue(7);
+        fresh.hide();
+        QCoreApplication::processEvents();
+        auto& again = Screens::returnTo<frmDemo>(slot);
+        QCOMPARE(&again, &fresh);
+        QCOMPARE(again.txtNaam->text(), QStringLiteral("Bram"));
+        QCOMPARE(again.Text1->textEdit()->verticalScrollBar()->value(), 7);
+        QCOMPARE(events.filter(QStringLiteral("load")).size(), 2); // created once, default once
+    }
+
+    void hiddenCreatedScreenIsReleasedAfterTheHandler()
+    {
+        QPointer<Form> slot;
+        QPointer<frmDemo> created = &Screens::createAndShow<frmDemo>(slot);
+        created->hide();
+        QCOMPARE(created->state(), Form::State::Hidden); // still there while the handler runs
+        QTRY_VERIFY(created.isNull());
+    }
+
+    void useOfAControlLoadsTheScreenHidden()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        QCOMPARE(demo.state(), Form::State::Created);
+        QCOMPARE(demo.txtNaam->text(), QString());
+        QCOMPARE(demo.state(), Form::State::Hidden);
+        QCOMPARE(events, QStringList{QStringLiteral("load ")});
+
+        // Hiding a screen that was never loaded loads it and leaves it invisible.
+        auto& ander = Screens::byName<frmAnder>();
+        ander.hide();
+        QCOMPARE(ander.state(), Form::State::Hidden);
+        QCOMPARE(events.last(), QStringLiteral("load ander"));
+    }
+
+    void showingAVisibleScreenOnlyActivatesIt()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        demo.show();
+        demo.txtNaam->setText(QStringLiteral("Cas"));
+        demo.show();
+        QCOMPARE(demo.txtNaam->text(), QStringLiteral("Cas"));
+        QCOMPARE(events.size(), 1);
+    }
+
+    void unloadDestroysControlsAndStopsTimers_nextUseIsFresh()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        demo.show();
+        demo.txtNaam->setText(QStringLiteral("Daan"));
+        QPointer<QWidget> oldField = demo.txtNaam.get();
+        QPointer<Timer> oldTimer = demo.Timer1.get();
+        QVERIFY(oldTimer->isActive());
+        demo.unload();
+        QCOMPARE(demo.state(), Form::State::Unloaded);
+        QVERIFY(!oldTimer->isActive());
+        QTRY_VERIFY(oldField.isNull());
+
+        QCOMPARE(demo.txtNaam->text(), QString());
+        QCOMPARE(events, (QStringList{QStringLiteral("load "), QStringLiteral("load ")}));
+    }
+
+    void timerFiresOneIntervalAfterLoad()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        demo.timerInterval = 200;
+        QElapsedTimer clock;
+        clock.start();
+        demo.show();
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains(QStringLiteral("tick")), 2000);
+        QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void loadRunsNestedInsideTheHandler()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        demo.onStandaard = [] {
+            events << QStringLiteral("before");
+            Screens::byName<frmAnder>().show();
+            events << QStringLiteral("after");
+        };
+        demo.show();
+        demo.cmdStandaard->click();
+        QCOMPARE(events, (QStringList{QStringLiteral("load "), QStringLiteral("click"), QStringLiteral("before"),
+                                      QStringLiteral("load ander"), QStringLiteral("after")}));
+    }
+
+    void accessByNameReachesPropertiesThroughQt()
+    {
+        QPointer<Form> slot;
+        Screens::createAndShow<frmDemo>(slot);
+        slot->control(QStringLiteral("Text1"))->setProperty("Text", QStringLiteral("a\r\nb"));
+        QCOMPARE(slot->control(QStringLiteral("Text1"))->property("Text").toString(), QStringLiteral("a\r\nb"));
+        QCOMPARE(static_cast<frmDemo*>(slot.data())->Text1->textEdit()->toPlainText(), QStringLiteral("a\nb"));
+
+        QObject* button = slot->control(QStringLiteral("cmdKleur"));
+        button->setProperty("Visible", false);
+        button->setProperty("Enabled", false);
+        QCOMPARE(button->property("Visible").toBool(), false);
+        QCOMPARE(static_cast<QWidget*>(button)->isEnabled(), false);
+
+        QObject* image = slot->control(QStringLiteral("Image1"));
+        image->setProperty("Picture", QVariant::fromValue(Picture::load(picturePath)));
+        QCOMPARE(image->property("Picture").value<Picture>().naturalSize(), QSize(40, 30));
+    }
+
+    void imageWithoutStretchTakesThePictureSize()
+    {
+        QWidget parent;
+        Image stretched(&parent), natural(&parent);
+        stretched.stretch()->setGeometry(0, 0, 217, 193);
+        natural.setGeometry(24, 88, 217, 193);
+        const Picture stip = Picture::load(picturePath);
+        stretched.setPicture(stip);
+        natural.setPicture(stip);
+        QCOMPARE(stretched.geometry(), QRect(0, 0, 217, 193));
+        QCOMPARE(natural.geometry(), QRect(24, 88, 40, 30));
+    }
+
+    void focusStartsOnTheFirstVisibleEnabledControlOfTheTabOrder()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        demo.cmdStandaard->setVisible(false);
+        demo.show();
+        QCOMPARE(demo.widget()->focusWidget(), demo.txtNaam->lineEdit());
+    }
+
+    void accessKeysClickOnlyVisibleEnabledButtons()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        demo.show();
+        demo.widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(demo.widget()));
+        QSignalSpy clicks(demo.cmdKleur.get(), &CommandButton::Click);
+
+        QTest::keyClick(demo.widget(), Qt::Key_W, Qt::AltModifier);
+        QTRY_COMPARE(clicks.size(), 1);
+
+        demo.cmdKleur->setEnabled(false);
+        QTest::keyClick(demo.widget(), Qt::Key_W, Qt::AltModifier);
+        demo.cmdKleur->setEnabled(true);
+        demo.cmdKleur->setVisible(false);
+        QTest::keyClick(demo.widget(), Qt::Key_W, Qt::AltModifier);
+        QTest::qWait(250);
+        QCOMPARE(clicks.size(), 1);
+    }
+
+    void singleLineFieldRefusesCharactersBeyondItsMaximum()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        demo.show();
+        QTest::keyClicks(demo.txtNaam->lineEdit(), QStringLiteral("Maximiliaantjes!"));
+        QCOMPARE(demo.txtNaam->text(), QStringLiteral("Maximiliaantjes"));
+    }
+
+    void simpleComboBox_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("listIndex");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("topRow"); // first entry in view
+
+        QTest::newRow("typing moves the list, chooses nothing") << "type st" << 2 << 0 << -1 << "st" << 3;
+        QTest::newRow("typing ignores letter case") << "type ME" << 2 << 0 << -1 << "ME" << 2;
+        QTest::newRow("clicking an entry chooses it") << "click 1" << 0 << 1 << 1 << "dirigent" << 0;
+        QTest::newRow("arrow down after typing chooses the entry in view") << "type st|down" << 2 << 1 << 3 << "stem" << 3;
+        QTest::newRow("writing Text raises Change") << "write x" << 1 << 0 << -1 << "x" << 0;
+        QTest::newRow("escape empties the field") << "type st|esc" << 3 << 0 << -1 << "" << 3;
+    }
+
+    void simpleComboBox()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, changes);
+        QFETCH(int, clicks);
+        QFETCH(int, listIndex);
+        QFETCH(QString, text);
+        QFETCH(int, topRow);
+
+        QWidget window;
+        window.resize(400, 300);
+        ComboBox combo(&window);
+        combo.setGeometry(0, 0, 200, 90);
+        for (const char* word : {"alt", "dirigent", "metronoom", "stem", "stemvork", "tenor", "viool"})
+            combo.AddItem(QString::fromLatin1(word));
+        window.show();
+        QSignalSpy change(&combo, &ComboBox::Change), click(&combo, &ComboBox::Click);
+
+        for (const QString& step : action.split(QLatin1Char('|'))) {
+            const QString arg = step.section(QLatin1Char(' '), 1);
+            if (step.startsWith(QLatin1String("type")))
+                QTest::keyClicks(combo.editField(), arg);
+            else if (step == QLatin1String("down"))
+                QTest::keyClick(combo.editField(), Qt::Key_Down);
+            else if (step == QLatin1String("esc"))
+                QTest::keyClick(combo.editField(), Qt::Key_Escape);
+            else if (step.startsWith(QLatin1String("click"))) {
+                QListWidget* list = combo.list();
+                const QRect r = list->visualItemRect(list->item(arg.toInt()));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+            } else if (step.startsWith(QLatin1String("write")))
+                combo.setText(arg);
+        }
+        QCOMPARE(change.size(), changes);
+        QCOMPARE(click.size(), clicks);
+        QCOMPARE(combo.listIndex(), listIndex);
+        QCOMPARE(combo.text(), text);
+        QCOMPARE(combo.list()->indexAt(QPoint(2, 2)).row(), topRow);
+    }
+
+    void yesNoBox_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Ja") << "&Ja" << 6;
+        QTest::newRow("Nee") << "&Nee" << 7;
+    }
+
+    void yesNoBox()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, result);
+        BoxAnswer seen;
+        answerNextBox(press, &seen);
+        QCOMPARE(MsgBox::yesNo(QStringLiteral("Ben je zeker dat je wil stoppen ?"), QStringLiteral("Spijtig - berichtje")), result);
+        QCOMPARE(seen.caption, QStringLiteral("Spijtig - berichtje"));
+    }
+
+    void yesNoBoxIgnoresEscape()
+    {
+        QTimer::singleShot(50, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key_Escape);
+            box->close();
+            QTimer::singleShot(50, [box] {
+                QVERIFY(box->isVisible());
+                answerNextBox(QStringLiteral("&Nee"));
+            });
+        });
+        QCOMPARE(MsgBox::yesNo(QStringLiteral("?"), QStringLiteral("t")), 7);
+    }
+
+    void failureInAHandlerShowsTheBoxAndEndsTheRun()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        demo.onStandaard = [] {
+            events << QStringLiteral("first step");
+            Picture::load(QStringLiteral("/nergens/kat1.gif"));
+            events << QStringLiteral("later step");
+        };
+        demo.show();
+        BoxAnswer seen;
+        answerNextBox(QStringLiteral("OK"), &seen);
+        demo.cmdStandaard->click();
+
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.caption, QStringLiteral("Toonland2"));
+        QVERIFY2(seen.text.contains(QStringLiteral("/nergens/kat1.gif")), qPrintable(seen.text));
+        QVERIFY(events.contains(QStringLiteral("first step")));
+        QVERIFY(!events.contains(QStringLiteral("later step")));
+        QVERIFY(Program::hasEnded());
+        QCOMPARE(Program::exitCode(), 1);
+        QCOMPARE(demo.state(), Form::State::Unloaded);
+
+        // Once ended, no further handler runs.
+        Program::dispatch([] { events << QStringLiteral("too late"); });
+        QVERIFY(!events.contains(QStringLiteral("too late")));
+    }
+
+    void garbagePictureIsAFailure()
+    {
+        const QString path = dir.filePath(QStringLiteral("kapot.gif"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("GIF89a this is not a picture");
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(PlatformFailure, Picture::load(path));
+    }
+
+    void joiningPaths_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("folder") << "/opt/tonivers2" << "\\Beeld\\kat1.gif" << "/opt/tonivers2/Beeld/kat1.gif";
+        QTest::newRow("two pieces") << "/opt/tonivers2" << QString("\\Geluid") + "\\radetsky.mid" << "/opt/tonivers2/Geluid/radetsky.mid";
+        QTest::newRow("root doubles the separator") << "/" << "\\Data\\Lijst.txt" << "//Data/Lijst.txt";
+    }
+
+    void joiningPaths()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, relative);
+        QFETCH(QString, joined);
+        QCOMPARE(ContentPaths::join(base, relative), joined);
+    }
+
+    void doubledSeparatorAtTheRootStillResolves()
+    {
+        QVERIFY(QFileInfo(ContentPaths::join(QStringLiteral("/"), QStringLiteral("\\etc\\hostname"))).isFile()
+                || QFileInfo(ContentPaths::join(QStringLiteral("/"), QStringLiteral("\\etc\\passwd"))).isFile());
+    }
+
+    void storedFileName()
+    {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Geluid/map.mid")));
+        auto touch = [&](const QString& name) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        };
+        touch(QStringLiteral("Geluid/radetsky.mid"));
+        touch(QStringLiteral("Geluid/CANCAN.MID"));
+        touch(QStringLiteral("Geluid/.verborgen.mid"));
+        const auto stored = [&](const char* rel) { return ContentPaths::storedFileName(dir.filePath(QString::fromLatin1(rel))); };
+        QCOMPARE(stored("Geluid/radetsky.mid"), QStringLiteral("radetsky.mid"));
+        QCOMPARE(stored("Geluid/RADETSKY.MID").compare(QStringLiteral("radetsky.mid"), Qt::CaseSensitive) == 0, false);
+        QVERIFY(stored("Geluid/cancan.mid") != QStringLiteral("cancan.mid"));
+        QCOMPARE(stored("Geluid/ontbreekt.mid"), QString());
+        QCOMPARE(stored("Geluid/map.mid"), QString());
+        QCOMPARE(stored("Geluid/.verborgen.mid"), QString());
+    }
+
+    void demonstrationScreenshot()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        demo.show();
+        demo.cmdKleur->setEnabled(true);
+        demo.widget()->resize(800, 600);
+        const QImage shot = demo.widget()->grab().toImage();
+        QDir().mkpath(QStringLiteral("artifacts"));
+        shot.save(QStringLiteral("artifacts/framework-demo.png"));
+        // The coloured button is filled with its colour; the stretched picture fills its frame.
+        const QRect kleur = demo.cmdKleur->geometry();
+        QCOMPARE(shot.pixelColor(kleur.left() + 6, kleur.top() + 4).rgb() & 0xF0F0F0, Colour::LightBlue.rgb() & 0xF0F0F0);
+        const QRect beeld = demo.Image1->geometry();
+        QCOMPARE(shot.pixelColor(beeld.center()), QColor(Qt::magenta));
+        QCOMPARE(shot.pixelColor(beeld.right() - 3, beeld.bottom() - 3), QColor(Qt::magenta));
+        QCOMPARE(shot.pixelColor(beeld.topLeft()), QColor(Qt::black));
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+QTEST_MAIN(TestFramework)
+#include "test_framework.moc"
