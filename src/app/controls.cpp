@@ -499,3 +499,27 @@ MediaPlayerControl::MediaPlayerControl(QObject* parent)
 }
 
 MediaPlayerControl::~MediaPlayerControl() = default;
+
+MediaPlayerControl* MediaPlayerControl::playCount(int passes)
+{
+    media->setPlayCount(passes);
+    return this;
+}
+
+MediaPlayerControl* MediaPlayerControl::volume(int hundredthsOfDecibel)
+{
+    media->setVolume(hundredthsOfDecibel);
+    return this;
+}
+
+MediaPlayerControl* MediaPlayerControl::autoStart(bool on)
+{
+    media->setAutoStart(on);
+    return this;
+}
+
+MediaPlayerControl* MediaPlayerControl::autoRewind(bool on)
+{
+    media->setAutoRewind(on);
+    return this;
+}

@@ -224,7 +224,12 @@ public:
     ~MediaPlayerControl() override;
 
     sound::MediaPlayer& player() { return *media; }
-    sound::MediaPlayer* operator->() { return media.get(); }
+
+    // The design-time settings of the control.
+    MediaPlayerControl* playCount(int passes);
+    MediaPlayerControl* volume(int hundredthsOfDecibel);
+    MediaPlayerControl* autoStart(bool on);
+    MediaPlayerControl* autoRewind(bool on);
 
 private:
     std::unique_ptr<sound::MediaPlayer> media;

@@ -234,7 +234,7 @@ MediaPlayerControl* Form::mediaPlayer(Ctl<MediaPlayerControl>& c)
 
 void Form::inside(Frame* frame)
 {
-    parentForNew = frame;
+    parentForNew = frame ? static_cast<QWidget*>(frame) : window.data();
 }
 
 void Form::tabOrder(std::initializer_list<QWidget*> order)

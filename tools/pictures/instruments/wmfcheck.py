@@ -5,7 +5,9 @@ Usage: wmfcheck.py [-v] FILE...
 Checks: placeable key 0x9AC6CDD7, header checksum, sane bounding box,
 standard header, every record's size within the file and no larger than the
 header's largest record, total size as declared, a closing 3-word EOF record
-at the very end. With -v the record names are counted and listed.
+at the very end, and only records that a simple reader draws or may skip
+(state, pens, brushes, polygons, polylines, lines, ellipses, rectangles,
+miter-limit escapes). With -v the record names are counted and listed.
 Exit status 0 when every file passes, 1 otherwise.
 """
 import struct
@@ -25,7 +27,7 @@ NAMES = {
     0x0231: "SETMAPPERFLAGS", 0x012E: "SETTEXTALIGN", 0x0a32: "EXTTEXTOUT",
     0x0416: "INTERSECTCLIPRECT", 0x0b41: "DIBSTRETCHBLT", 0x0f43: "STRETCHDIB",
     0x0234: "SELECTPALETTE", 0x0035: "REALIZEPALETTE", 0x00f7: "CREATEPALETTE",
-    0x0142: "DIBCREATEPATTERNBRUSH", 0x0108: "SETRELABS", 0x0105: "SETRELABS",
+    0x0142: "DIBCREATEPATTERNBRUSH", 0x0108: "SETTEXTCHAREXTRA", 0x0105: "SETRELABS",
     0x0211: "OFFSETVIEWPORTORG", 0x020F: "OFFSETWINDOWORG",
 }
 # Records a simple reader needs to draw a flat drawing.
@@ -40,7 +42,7 @@ SIMPLE = {"EOF", "SAVEDC", "RESTOREDC", "SETBKMODE", "SETMAPMODE", "SETROP2",
           "ESCAPE(23)", "ESCAPE(15)"}
 
 
-def check(path, verbose=False):
+def check(path):
     errors = []
     try:
         with open(path, "rb") as f:
@@ -66,10 +68,10 @@ def check(path, verbose=False):
     if mtype not in (1, 2) or hsize != 9 or ver not in (0x100, 0x300):
         errors.append(f"standard header type={mtype} size={hsize} version={ver:#x}")
     body = len(data) - 22
-    # Inkscape counts the placeable header into the declared size; a reader
-    # must not rely on the field, so accept either count.
-    if fsize * 2 not in (body, len(data)):
-        errors.append(f"declared size {fsize * 2} bytes, file holds {body}")
+    # Inkscape counts the placeable header into this field; the make script
+    # corrects it with tools/pictures/wmffix.
+    if fsize * 2 != body:
+        errors.append(f"declared size {fsize * 2} bytes, metafile holds {body}")
     counts = {}
     pos = 22 + 18
     seen_eof = False
@@ -105,7 +107,7 @@ def main(argv):
     files = [a for a in argv if a != "-v"]
     bad = 0
     for p in files:
-        errors, counts = check(p, verbose)
+        errors, counts = check(p)
         if errors:
             bad += 1
             print(f"{p}: FAIL: " + "; ".join(errors))

@@ -1,0 +1,37 @@
+#include "frmeinde.h"
+
+#include "contentpaths.h"
+#include "toonland.h"
+
+using Layout::Weight::Bold;
+
+void frmEinde::build()
+{
+    caption(Toonland::Caption);
+    backColour(Colour::LightGreen);
+
+    image(imgKat, {2640, 0, 6375, 6015})->stretch();
+    label(Label2, QStringLiteral("Bedankt,  "), {3960, 6240, 1455, 375})
+        ->colours(Colour::LightGreen, Colour::Red)->arial(15.75, Bold);
+    textBox(txtNaam2, QString(), {5520, 6120, 3375, 465})
+        ->readOnly()->border(false)->colours(Colour::LightGreen, Colour::Purple)->arial(18, Bold);
+    // The runs of spaces push each phrase onto a line of its own.
+    label(Label1,
+          QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) + QStringLiteral("Fijn zo !")
+              + QString(16, QLatin1Char(' ')) + QStringLiteral("Bedankt voor je moeite en ...")
+              + QString(10, QLatin1Char(' ')) + QStringLiteral("tot een volgende keer !"),
+          {3960, 6600, 4815, 1455})
+        ->colours(Colour::LightGreen, Colour::Red)->arial(15.75, Bold);
+    on(timer(Timer1, 3500), &Timer::timeout, &frmEinde::Timer1_Timer);
+}
+
+void frmEinde::Form_Load()
+{
+    imgKat->setPicture(Picture::load(ContentPaths::join(ContentPaths::pictureBase(),
+                                                        QStringLiteral("\\Beeld") + QStringLiteral("\\kat1.gif"))));
+}
+
+void frmEinde::Timer1_Timer()
+{
+    Program::end(0);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes every screen type reachable by its name as text.
+void registerScreenTypes();
