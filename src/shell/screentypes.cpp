@@ -1,8 +1,10 @@
 #include "screentypes.h"
 
 #include "frmeinde.h"
+#include "frmhelp.h"
 #include "frminleiding.h"
 #include "frmintro.h"
+#include "frmlijst.h"
 #include "frmstart.h"
 
 void registerScreenTypes()
@@ -11,4 +13,6 @@ void registerScreenTypes()
     Screens::registerType<frmInleiding>();
     Screens::registerType<frmStart>();
     Screens::registerType<frmEinde>();
+    Screens::registerType<frmLijst>();
+    Screens::registerType<frmHelp>();
 }

@@ -1,0 +1,451 @@
+// The word list: reading Lijst.txt, and the child's road through the word-list and help screens.
+
+#include "boxes.h"
+#include "builtin.h"
+#include "frmhelp.h"
+#include "frmlijst.h"
+#include "mediaplayer.h"
+#include "transitions.h"
+#include "wordlist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+int pageLoads = 0;
+
+// Stands in for a lesson page until the real one is part of the program: same type name,
+// so the word list finds it by its return code "55".
+class frmOrkest6e3 : public Form {
+    Q_OBJECT
+public:
+    Ctl<Label> Label2{this, "Label2"};
+
+protected:
+    void build() override { label(Label2, QStringLiteral("pagina"), {360, 720, 9615, 495}); }
+    void Form_Load() override { ++pageLoads; }
+};
+
+// The fixture word list: file order is not alphabetical, "stem" has no meaning.
+const QByteArray Fixture = "alt|de laagste vrouwenstem\r\n"
+                           "bas|de laagste mannenstem\r\n"
+                           "dirigent|hij leidt het orkest\r\n"
+                           "metronoom|een toestel dat de maat tikt\r\n"
+                           "stem|\r\n"
+                           "stemvork|een vork die \xE9\xE9n toon geeft\r\n"
+                           "tenor|de hoogste mannenstem\r\n";
+
+// The shortest MIDI file that plays: one note on one track.
+const QByteArray TinyMidi = QByteArray::fromHex("4d546864000000060000000100604d54726b0000000c"
+                                                "00903c406083003c0000ff2f00");
+
+// The right-hand side of the word list: "idle", "chosen", "revealed", or what is wrong.
+QString stateOf(frmLijst& lijst)
+{
+    const bool prompts = lijst.lblZoek->isShown() && lijst.lblZoek2->isShown();
+    const bool noPrompts = !lijst.lblZoek->isShown() && !lijst.lblZoek2->isShown();
+    const bool button = lijst.cmdZoek->isShown() && lijst.cmdZoek->isEnabled();
+    const bool noButton = !lijst.cmdZoek->isShown() && !lijst.cmdZoek->isEnabled();
+    const bool meaning = lijst.txtZoek1->isShown();
+    if (noPrompts && noButton && !meaning && lijst.txtZoek1->text().isEmpty())
+        return QStringLiteral("idle");
+    if (prompts && button)
+        return meaning ? QStringLiteral("revealed") : QStringLiteral("chosen");
+    return QStringLiteral("mixed");
+}
+
+void clickEntry(frmLijst& lijst, int row)
+{
+    QListWidget* list = lijst.cboZoek->list();
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// A key as the child presses it: to whatever has the focus on that screen.
+void press(Form& screen, Qt::Key key)
+{
+    QWidget* target = screen.widget()->focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key);
+}
+
+} // namespace
+
+class TestWordList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Layout::registerFonts();
+        Program::setExitAction([](int) {});
+        Screens::registerType<frmOrkest6e3>();
+        Screens::registerType<frmLijst>();
+
+        // The start screen shows the cat from the picture base, beside the executable.
+        const QDir exe(QCoreApplication::applicationDirPath());
+        kat = exe.filePath(QStringLiteral("Beeld/kat1.gif"));
+        if (!QFileInfo::exists(kat)) {
+            QVERIFY(exe.mkpath(QStringLiteral("Beeld")));
+            QVERIFY(QFile::copy(BuiltIn::picture(QStringLiteral("frmlijst.Image2.gif")), kat));
+            madeKat = true;
+        }
+
+        // The media base is the working directory: the word list and the start-up piece.
+        QVERIFY(media.isValid());
+        originalDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(media.path()));
+        QVERIFY(QDir(media.path()).mkpath(QStringLiteral("Data")));
+        QVERIFY(QDir(media.path()).mkpath(QStringLiteral("Geluid")));
+        QFile midi(media.filePath(QStringLiteral("Geluid/radetsky.mid")));
+        QVERIFY(midi.open(QIODevice::WriteOnly));
+        midi.write(TinyMidi);
+    }
+
+    void cleanupTestCase()
+    {
+        QDir::setCurrent(originalDir);
+        if (madeKat)
+            QFile::remove(kat);
+    }
+
+    void init() { writeList(Fixture); }
+
+    void cleanup()
+    {
+        Screens::destroyAll();
+        Program::reset();
+        pageLoads = 0;
+    }
+
+    // --- the file -----------------------------------------------------------------------
+
+    void reading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("meanings");
+        const auto L = [](std::initializer_list<const char16_t*> items) {
+            QStringList list;
+            for (const char16_t* s : items)
+                list << QString::fromUtf16(s);
+            return list;
+        };
+
+        QTest::newRow("CR LF, final break adds nothing") << QByteArray("alt|stem\r\nbas|stem\r\n") << L({u"alt", u"bas"}) << L({u"stem", u"stem"});
+        QTest::newRow("lone LF") << QByteArray("alt|a\nbas|b\n") << L({u"alt", u"bas"}) << L({u"a", u"b"});
+        QTest::newRow("lone CR") << QByteArray("alt|a\rbas|b\r") << L({u"alt", u"bas"}) << L({u"a", u"b"});
+        QTest::newRow("LF CR is two breaks") << QByteArray("alt|a\n\rbas|b") << L({u"alt", u"", u"bas"}) << L({u"a", u"", u"b"});
+        QTest::newRow("last line without a break") << QByteArray("alt|a\r\nbas|b") << L({u"alt", u"bas"}) << L({u"a", u"b"});
+        QTest::newRow("empty line before the end") << QByteArray("alt|a\r\n\r\n") << L({u"alt", u""}) << L({u"a", u""});
+        QTest::newRow("empty file") << QByteArray() << QStringList() << QStringList();
+        QTest::newRow("line beginning with |") << QByteArray("|zonder woord") << L({u""}) << L({u"zonder woord"});
+        QTest::newRow("only | at the end") << QByteArray("stem|") << L({u"stem"}) << L({u""});
+        QTest::newRow("two separators") << QByteArray("alt|lage stem|weg") << L({u"alt"}) << L({u"lage stem"});
+        QTest::newRow("three separators") << QByteArray("alt|lage stem|weg|ook weg") << L({u"alt"}) << L({u"lage stem"});
+        QTest::newRow("spaces around the separator") << QByteArray(" alt | lage stem ") << L({u" alt "}) << L({u" lage stem "});
+        QTest::newRow("line without |") << QByteArray("alt|a\r\ndirigent\r\nbas|b") << L({u"alt", u"dirigent", u"bas"}) << L({u"a", u"", u"b"});
+        QTest::newRow("file order and duplicates kept") << QByteArray("viool|1\r\nalt|2\r\nviool|3") << L({u"viool", u"alt", u"viool"}) << L({u"1", u"2", u"3"});
+        QTest::newRow("0x80-0x9F as Windows-1252")
+            << QByteArray("\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F"
+                          "|\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F")
+            << L({u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"}) << L({u"\u0090‘’“”•–—˜™š›œ\u009DžŸ"});
+        QTest::newRow("Dutch letters") << QByteArray("re\xEB" "el|\xE9\xE9n toon \xE0 la \xC7") << L({u"reëel"}) << L({u"één toon à la Ç"});
+        QTest::newRow("byte-order mark kept in the first word") << QByteArray("\xEF\xBB\xBF" "alt|a") << L({u"ï»¿alt"}) << L({u"a"});
+    }
+
+    void reading()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, meanings);
+        writeList(bytes);
+        const WordList::Entries entries = WordList::read(WordList::path());
+        QCOMPARE(entries.words, words);
+        QCOMPARE(entries.meanings, meanings);
+    }
+
+    void bytesA0toFFareLatin1()
+    {
+        QByteArray high;
+        for (int b = 0xA0; b <= 0xFF; ++b)
+            high.append(char(b));
+        QCOMPARE(WordList::fromWindows1252(high), QString::fromLatin1(high));
+        const QByteArray low("\x00\x7C\x7F", 3);
+        QCOMPARE(WordList::fromWindows1252(low), QString::fromLatin1(low));
+    }
+
+    void missingFileIsAFailureNamingIt_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("no Data folder") << "none";
+        QTest::newRow("no Lijst.txt") << "folder";
+        QTest::newRow("Lijst.txt is a folder") << "folder in its place";
+    }
+
+    void missingFileIsAFailureNamingIt()
+    {
+        QFETCH(QString, setup);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        if (setup != QLatin1String("none"))
+            QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("Data")));
+        if (setup == QLatin1String("folder in its place"))
+            QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("Data/Lijst.txt")));
+        start().hide();
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+
+        // The page's word-list button, as a handler: the list never shows, the run ends.
+        BoxAnswer seen;
+        bool listVisibleAtTheBox = true;
+        QTimer::singleShot(0, [&] {
+            listVisibleAtTheBox = start().eenForm && start().eenForm->widget() && start().eenForm->widget()->isVisible();
+        });
+        answerNextBox(QStringLiteral("OK"), &seen);
+        Program::dispatch([] {
+            Go::createAndShow<frmLijst>();
+            start().txtLijst->setText(QStringLiteral("55"));
+        });
+        QVERIFY(QDir::setCurrent(media.path()));
+
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.caption, QStringLiteral("Toonland2"));
+        QVERIFY2(seen.text.contains(elsewhere.path() + QStringLiteral("/Data/Lijst.txt")), qPrintable(seen.text));
+        QVERIFY(!listVisibleAtTheBox);
+        QVERIFY(Program::hasEnded());
+        QCOMPARE(start().txtLijst->text(), QString()); // the page's later steps never ran
+    }
+
+    // --- the screens --------------------------------------------------------------------
+
+    void freshListIsIdleWithTheFocusOnHelp()
+    {
+        frmLijst& lijst = openFromPage(QStringLiteral("55"));
+        QCOMPARE(lijst.state(), Form::State::Shown);
+        QCOMPARE(lijst.cboZoek->count(), 7);
+        QCOMPARE(lijst.cboZoek->list()->item(5)->text(), QStringLiteral("stemvork"));
+        QCOMPARE(lijst.lstKolom2->count(), 7);
+        QCOMPARE(lijst.lstKolom2->item(5)->text(), QStringLiteral("een vork die één toon geeft"));
+        QVERIFY(!lijst.lstKolom2->isShown());
+        QCOMPARE(lijst.cboZoek->text(), QString());
+        QCOMPARE(lijst.cboZoek->listIndex(), -1);
+        QCOMPARE(stateOf(lijst), QStringLiteral("idle"));
+        QCOMPARE(lijst.widget()->focusWidget(), lijst.cmdHelp.get());
+        QCOMPARE(lijst.Image1->picture().naturalSize(), QSize(200, 186));
+        QCOMPARE(lijst.Image2->picture().naturalSize(), QSize(165, 147));
+    }
+
+    void choosingAskingRevealingAndTyping()
+    {
+        frmLijst& lijst = openFromPage(QStringLiteral("55"));
+        clickEntry(lijst, 2);
+        QCOMPARE(lijst.cboZoek->text(), QStringLiteral("dirigent"));
+        QCOMPARE(stateOf(lijst), QStringLiteral("chosen"));
+        QCOMPARE(lijst.txtZoek1->text(), QStringLiteral("hij leidt het orkest"));
+
+        // Choosing another word while only asked: still asked, with the new meaning ready.
+        press(lijst, Qt::Key_Down);
+        QCOMPARE(lijst.cboZoek->text(), QStringLiteral("metronoom"));
+        QCOMPARE(stateOf(lijst), QStringLiteral("chosen"));
+
+        lijst.cmdZoek->click();
+        QCOMPARE(stateOf(lijst), QStringLiteral("revealed"));
+        QCOMPARE(lijst.txtZoek1->text(), QStringLiteral("een toestel dat de maat tikt"));
+        QCOMPARE(lijst.txtZoek1->textEdit()->toPlainText(), QStringLiteral("een toestel dat de maat tikt"));
+
+        // After revealing, another word shows its meaning at once, by mouse and by keys.
+        clickEntry(lijst, 0);
+        QCOMPARE(stateOf(lijst), QStringLiteral("revealed"));
+        QCOMPARE(lijst.txtZoek1->text(), QStringLiteral("de laagste vrouwenstem"));
+        press(lijst, Qt::Key_Down);
+        QCOMPARE(stateOf(lijst), QStringLiteral("revealed"));
+        QCOMPARE(lijst.txtZoek1->text(), QStringLiteral("de laagste mannenstem"));
+
+        // Typing moves the list to the first entry with that beginning and chooses nothing;
+        // the chosen word is selected in the field, so typing replaces it.
+        QTest::keyClicks(lijst.cboZoek->editField(), QStringLiteral("TE"));
+        QCOMPARE(stateOf(lijst), QStringLiteral("idle"));
+        QCOMPARE(lijst.cboZoek->listIndex(), -1);
+        QCOMPARE(lijst.cboZoek->text(), QStringLiteral("TE"));
+
+        // Alt+Z does nothing while "&ZOEKEN" is hidden.
+        QTest::keyClick(lijst.widget(), Qt::Key_Z, Qt::AltModifier);
+        QTest::qWait(200);
+        QCOMPARE(stateOf(lijst), QStringLiteral("idle"));
+
+        // The list stands at "tenor": the arrow key chooses it from there.
+        press(lijst, Qt::Key_Down);
+        QCOMPARE(lijst.cboZoek->text(), QStringLiteral("tenor"));
+        QCOMPARE(stateOf(lijst), QStringLiteral("chosen"));
+    }
+
+    void emptyMeaningGivesTheMessageAndIdle()
+    {
+        frmLijst& lijst = openFromPage(QStringLiteral("55"));
+        clickEntry(lijst, 2);
+        lijst.cmdZoek->click();
+
+        // Twice: the same word chosen again after the message gives the message again.
+        for (int time = 1; time <= 2; ++time) {
+            BoxAnswer seen;
+            QString stateAtTheBox;
+            QTimer::singleShot(0, [&] { stateAtTheBox = stateOf(lijst); });
+            answerNextBox(QStringLiteral("OK"), &seen);
+            clickEntry(lijst, 4);
+            QVERIFY2(seen.seen, qPrintable(QString::number(time)));
+            QCOMPARE(seen.text, frmLijst::Sorry);
+            QCOMPARE(seen.text.size(), 127);
+            QCOMPARE(seen.caption, QStringLiteral("Toonland2"));
+            // Asked first (from revealed: the empty meaning in view), then the message.
+            QCOMPARE(stateAtTheBox, time == 1 ? QStringLiteral("revealed") : QStringLiteral("chosen"));
+            QCOMPARE(stateOf(lijst), QStringLiteral("idle"));
+            QCOMPARE(lijst.cboZoek->text(), QString());
+            QCOMPARE(lijst.widget()->focusWidget(), lijst.cboZoek->editField());
+        }
+    }
+
+    void helpAndBack()
+    {
+        frmLijst& created = openFromPage(QStringLiteral("55"));
+        QPointer<frmLijst> fromPage = &created;
+        clickEntry(created, 2);
+
+        created.cmdHelp->click();
+        auto* help = qobject_cast<frmHelp*>(start().eenForm.data());
+        QVERIFY(help);
+        QCOMPARE(help->state(), Form::State::Shown);
+        QCOMPARE(start().txtHelp->text(), QStringLiteral("1"));
+        QCOMPARE(created.state(), Form::State::Hidden);
+        QCOMPARE(help->widget()->focusWidget(), help->cmdEinde.get());
+        QCOMPARE(help->Text1->text(), BuiltIn::text(QStringLiteral("frmhelp.Text1")));
+
+        // Back from help: a fresh default list, the file read again.
+        writeList(Fixture + "viool|een strijkinstrument\r\n");
+        help->cmdEinde->click();
+        frmLijst& fresh = Screens::byName<frmLijst>();
+        QVERIFY(&fresh != fromPage.data());
+        QCOMPARE(fresh.state(), Form::State::Shown);
+        QCOMPARE(fresh.cboZoek->count(), 8);
+        QCOMPARE(stateOf(fresh), QStringLiteral("idle"));
+        QCOMPARE(fresh.widget()->focusWidget(), fresh.cmdHelp.get());
+        QTRY_VERIFY(fromPage.isNull()); // the list left for help is never shown again
+
+        // Help again from the default list: it comes back exactly as left, not read again.
+        QTest::keyClicks(fresh.cboZoek->editField(), QStringLiteral("st"));
+        clickEntry(fresh, 5);
+        fresh.cmdZoek->click();
+        fresh.cmdHelp->click();
+        auto* help2 = qobject_cast<frmHelp*>(start().eenForm.data());
+        QVERIFY(help2 && help2 != help);
+        QCOMPARE(fresh.state(), Form::State::Hidden);
+        writeList("alt|a\r\n");
+        help2->cmdEinde->click();
+        QCOMPARE(&Screens::byName<frmLijst>(), &fresh);
+        QCOMPARE(fresh.state(), Form::State::Shown);
+        QCOMPARE(fresh.cboZoek->count(), 8);
+        QCOMPARE(fresh.cboZoek->text(), QStringLiteral("stemvork"));
+        QCOMPARE(fresh.cboZoek->listIndex(), 5);
+        QCOMPARE(stateOf(fresh), QStringLiteral("revealed"));
+    }
+
+    void textTypedOverHelpIsGoneAtTheNextHelp()
+    {
+        frmLijst& lijst = openFromPage(QStringLiteral("55"));
+        lijst.cmdHelp->click();
+        auto* help = qobject_cast<frmHelp*>(start().eenForm.data());
+        QVERIFY(help);
+        QTest::keyClicks(help->Text1->textEdit(), QStringLiteral("weg ermee"));
+        QVERIFY(help->Text1->text() != BuiltIn::text(QStringLiteral("frmhelp.Text1")));
+        help->cmdEinde->click();
+
+        Screens::byName<frmLijst>().cmdHelp->click();
+        auto* again = qobject_cast<frmHelp*>(start().eenForm.data());
+        QVERIFY(again);
+        QCOMPARE(again->Text1->text(), BuiltIn::text(QStringLiteral("frmhelp.Text1")));
+    }
+
+    void musicButtonToggles_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("states"); // the background player after each click
+        QTest::newRow("music on: stop, play again") << "1" << QList<int>{sound::MediaPlayer::Stopped, sound::MediaPlayer::Playing};
+        QTest::newRow("music off: stays stopped") << "2" << QList<int>{sound::MediaPlayer::Stopped, sound::MediaPlayer::Stopped};
+    }
+
+    void musicButtonToggles()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, states);
+        frmLijst& lijst = openFromPage(QStringLiteral("55"));
+        sound::MediaPlayer& background = start().MediaPlayer1->player();
+        QCOMPARE(background.playState(), sound::MediaPlayer::Playing); // the start-up piece
+        start().txtMuziek->setText(setting);
+        for (int expected : states) {
+            lijst.cmdMediaPlayer->click();
+            QCOMPARE(background.playState(), expected);
+        }
+    }
+
+    void closingReturnsByCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("55: its page") << "55" << "frmOrkest6e3";
+        QTest::newRow("53: page not in the program yet") << "53" << "frmStart";
+        QTest::newRow("no code") << "" << "frmStart";
+        QTest::newRow("space before") << " 55" << "frmStart";
+        QTest::newRow("space after") << "55 " << "frmStart";
+        QTest::newRow("leading zero") << "055" << "frmStart";
+    }
+
+    void closingReturnsByCode()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, shown);
+        start().hide();
+        QPointer<frmLijst> lijst = &openFromPage(code);
+        lijst->cmdEinde->click();
+        QCOMPARE(lijst->state(), Form::State::Unloaded);
+        QStringList visible;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                visible << w->objectName();
+        QCOMPARE(visible, QStringList{shown});
+        QCOMPARE(pageLoads, shown == QLatin1String("frmOrkest6e3") ? 1 : 0);
+        QTRY_VERIFY(lijst.isNull());
+    }
+
+private:
+    frmLijst& openFromPage(const QString& code)
+    {
+        start().hide();
+        Program::dispatch([&] {
+            Go::createAndShow<frmLijst>();
+            start().txtLijst->setText(code);
+        });
+        auto* lijst = qobject_cast<frmLijst*>(start().eenForm.data());
+        Q_ASSERT(lijst);
+        return *lijst;
+    }
+
+    void writeList(const QByteArray& bytes)
+    {
+        QFile file(media.filePath(QStringLiteral("Data/Lijst.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    QTemporaryDir media;
+    QString originalDir;
+    QString kat;
+    bool madeKat = false;
+};
+
+QTEST_MAIN(TestWordList)
+#include "test_wordlist.moc"
