@@ -373,6 +373,12 @@ QString ComboBox::text() const
 
 void ComboBox::setText(const QString& text)
 {
+    // Like typing, writing the field leaves no entry chosen, so clicking the entry that
+    // was chosen before chooses it again.
+    choosing = true;
+    entries->setCurrentRow(-1);
+    choosing = false;
+    typedAnchor = -1;
     edit->setText(text);
     emit Change();
 }
@@ -403,11 +409,14 @@ void ComboBox::typed(const QString& text)
 
 void ComboBox::choose(int row)
 {
+    typedAnchor = -1; // the keys move on from the chosen entry now, not from the typed one
     choosing = true;
     entries->setCurrentRow(row);
     choosing = false;
     entries->scrollToItem(entries->item(row));
+    // The chosen text stands selected, so the letters typed next replace it.
     edit->setText(entries->item(row)->text());
+    edit->selectAll();
     emit Click();
 }
 

@@ -295,6 +295,9 @@ private slots:
         QTest::newRow("arrow down after typing chooses the entry in view") << "type st|down" << 2 << 1 << 3 << "stem" << 3;
         QTest::newRow("writing Text raises Change") << "write x" << 1 << 0 << -1 << "x" << 0;
         QTest::newRow("escape empties the field") << "type st|esc" << 3 << 0 << -1 << "" << 3;
+        QTest::newRow("typing after a choice replaces the chosen text") << "click 1|type st" << 2 << 1 << -1 << "st" << 3;
+        QTest::newRow("after writing Text the same entry can be chosen again") << "click 1|write |click 1" << 1 << 2 << 1 << "dirigent" << 0;
+        QTest::newRow("page down after a choice moves on from the chosen entry") << "type st|click 0|pgdn" << 2 << 2 << 3 << "stem" << 0;
     }
 
     void simpleComboBox()
@@ -321,6 +324,8 @@ private slots:
                 QTest::keyClicks(combo.editField(), arg);
             else if (step == QLatin1String("down"))
                 QTest::keyClick(combo.editField(), Qt::Key_Down);
+            else if (step == QLatin1String("pgdn"))
+                QTest::keyClick(combo.editField(), Qt::Key_PageDown);
             else if (step == QLatin1String("esc"))
                 QTest::keyClick(combo.editField(), Qt::Key_Escape);
             else if (step.startsWith(QLatin1String("click"))) {
