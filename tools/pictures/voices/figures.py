@@ -121,7 +121,7 @@ class Svg:
 # people
 
 def head(svg, skin="light", hair="short", hair_col="#6b3e1f", mouth="sing",
-         eyes="closed", beard=None, hat=None, hat_col=RED, face_side=0):
+         eyes="closed", beard=None, hat=None, hat_col=RED):
     """A round cartoon head centred at (0,-24), radius 20."""
     s = svg
     sk = SKIN[skin]
@@ -225,8 +225,6 @@ def head(svg, skin="light", hair="short", hair_col="#6b3e1f", mouth="sing",
     elif hat == "crown":
         s.poly([(-16, -38), (-18, -58), (-9, -47), (0, -61), (9, -47), (18, -58), (16, -38)], YELLOW)
         s.circle(0, -50, 2.5, RED, None)
-    elif hat == "veil":
-        s.path("M -22 -30 C -24 -52 24 -52 22 -30 C 30 -10 28 10 24 20 L 16 -18 C 12 -38 -12 -38 -16 -18 L -24 20 C -28 10 -30 -10 -22 -30 Z", "#ffffff")
 
 
 def arm_pose(pose):
@@ -239,6 +237,8 @@ def arm_pose(pose):
         "mic":   (((-20, 6), (-30, 30), (-18, 44)), ((20, 6), (24, 14), (8, -4))),
         "down":  (((-20, 6), (-26, 30), (-28, 52)), ((20, 6), (26, 30), (28, 52))),
         "razor": (((-20, 6), (-36, 20), (-46, 6)), ((20, 6), (40, 14), (52, 0))),
+        # both hands raised close to the body: the small portraits
+        "small": (((-20, 6), (-33, 2), (-35, -17)), ((20, 6), (33, 2), (35, -17))),
     }
     return P[pose]
 
@@ -326,7 +326,7 @@ def person(svg, x, y, s, *, skin="light", hair="short", hair_col="#6b3e1f",
     if outfit in ("dress", "gown"):
         svg.path("M -14 2 C -6 12 6 12 14 2", sk, INK, 0.8)
     # arms: sleeves in the outfit colour, hands in skin
-    sleeve = main if outfit not in ("dress",) else main
+    sleeve = main
     for (sh, el, ha), side in zip(arms, (-1, 1)):
         svg.limb(sh[0], sh[1], el[0], el[1], 7.5, 6.5, sleeve)
         svg.limb(el[0], el[1], ha[0], ha[1], 6.5, 5.5, sleeve if outfit != "dress" else sk)
@@ -335,41 +335,31 @@ def person(svg, x, y, s, *, skin="light", hair="short", hair_col="#6b3e1f",
             svg.circle(ha[0], ha[1], 6.5, "#ffffff")
         svg.circle(ha[0], ha[1], 5.6, sk)
     head(svg, skin, hair, hair_col, mouth, eyes, beard, hat, hat_col)
+    lx, ly = arms[0][2]
+    rx, ry = arms[1][2]
     if hand_item == "folder":
         svg.push(0, 34, 1)
         svg.path("M -22 -14 L 0 -10 L 22 -14 L 22 10 L 0 14 L -22 10 Z", item_col)
         svg.path("M 0 -10 L 0 14", None, INK, 0.8)
         svg.pop()
-    elif hand_item == "book":
-        svg.push(0, 32, 1)
-        svg.path("M -28 -10 C -16 -16 -6 -14 0 -8 C 6 -14 16 -16 28 -10 L 28 12 C 16 6 6 8 0 14 C -6 8 -16 6 -28 12 Z", "#ffffff")
-        for k in (-4, 1, 6):
-            svg.path("M -22 %d C -14 %d -8 %d -4 %d" % (k - 1, k - 4, k - 3, k + 1), None, "#9a9a9a", 0.7)
-            svg.path("M 4 %d C 8 %d 14 %d 22 %d" % (k + 1, k - 3, k - 4, k - 1), None, "#9a9a9a", 0.7)
-        svg.pop()
     elif hand_item == "fan":
-        svg.push(-56, -18, 1)
+        svg.push(lx, ly, 1)
         svg.path("M 0 0 L -16 -22 C -8 -28 8 -28 16 -22 Z", item_col)
         for a in (-12, -4, 4, 12):
             svg.line(0, 0, a, -24, INK, 0.5)
         svg.pop()
     elif hand_item == "razor":
-        svg.push(52, 0, 1)
+        svg.push(*((rx, ry) if pose == "razor" else (lx, ly)), 1)
         svg.rect(-2, -4, 16, 6, "#d9d9d9", INK, 0.8)
         svg.rect(-14, -3, 13, 5, WOOD, INK, 0.8)
         svg.pop()
-    elif hand_item == "mic":
-        svg.push(8, -4, 1)
-        svg.rect(-3, 0, 6, 16, "#555555", INK, 0.8)
-        svg.circle(0, -4, 6.5, "#9a9a9a")
-        svg.pop()
     elif hand_item == "rose":
-        svg.push(-56, -18, 1)
+        svg.push(lx, ly, 1)
         svg.line(0, 0, 0, 14, GREEN, 1.4)
         svg.circle(0, -4, 6, RED)
         svg.pop()
     elif hand_item == "scroll":
-        svg.push(-56, -18, 1)
+        svg.push(lx, ly, 1)
         svg.rect(-4, -12, 8, 24, "#f3e6c4", INK, 0.8)
         svg.pop()
     svg.pop()

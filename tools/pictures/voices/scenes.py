@@ -181,12 +181,12 @@ def songbook_singer():
 def woman_before_group():
     s = Svg(217, 193)
     stage(s, 217, 193, 140, backdrop="#2f5b8a")
-    for i in range(5):
-        sk = ("light", "brown", "rose", "tan", "light")[i]
-        person(s, 36 + i * 36, 62, 0.45, outfit="robe", main="#4a4a8a", second=YELLOW,
-               skin=sk, hair=("short", "bun", "curly", "boy", "long")[i],
-               hair_col=("#6b3e1f", "#2b2b2b", "#c0602a", "#2b2b2b", "#e0a030")[i],
-               pose="hold", hand_item="folder", item_col=INK)
+    # the group stands back, leaving room behind the singer's head
+    for i, x in enumerate((34, 70, 146, 182)):
+        person(s, x, 62, 0.45, outfit="robe", main="#4a4a8a", second=YELLOW,
+               skin=("light", "brown", "tan", "light")[i], hair=("short", "bun", "boy", "long")[i],
+               hair_col=("#6b3e1f", "#2b2b2b", "#2b2b2b", "#e0a030")[i],
+               pose="hold", hand_item="folder", item_col=YELLOW)
     person(s, 108, 86, 0.62, outfit="gown", main=RED, skin="rose", hair="long",
            hair_col="#3b2010", pose="open", eyes="closed")
     return s
@@ -371,24 +371,26 @@ def gondolier():
 
 def singer_woman(voice):
     s = Svg(68, 100)
+    s.sw = 1.4            # thinner outlines: the portrait is small
     dress = {1: "#f08cc0", 2: RED, 3: GREEN}[voice]
     kw = dict(outfit="dress", main=dress, skin="light", hair="bun", hair_col="#3b2010",
-              pose="open", eyes="closed")
+              pose="small", eyes="open")
     if voice == 1:        # Susanna: maid's cap, a rose
         kw.update(second=WHITE, hat="cap", hat_col=WHITE, hand_item="rose")
     elif voice == 2:      # Carmen: flower in her hair, a fan
         kw.update(second=INK, hat="flower", hat_col=RED, hand_item="fan", item_col=INK)
         kw["main"] = RED
-    else:                 # a Venetian lady in green with a veil
-        kw.update(outfit="gown", second=YELLOW, hat="veil", hand_item="scroll")
-    person(s, 34, 33, 0.53, **kw)
+    else:                 # a Venetian lady in green with her song
+        kw.update(outfit="gown", second=YELLOW, hand_item="scroll")
+    person(s, 34, 46, 0.78, **kw)
     return s
 
 
 def singer_man(voice):
     s = Svg(78, 100)
-    kw = dict(skin="rose", hair="short", hair_col="#3b2010", beard="moustache", pose="open",
-              eyes="closed")
+    s.sw = 1.4
+    kw = dict(skin="rose", hair="short", hair_col="#3b2010", beard="moustache", pose="small",
+              eyes="open")
     if voice == 4:        # Don José: soldier's uniform with blue accents
         kw.update(outfit="uniform", main="#2f4f8f", second=BLUE, legs="#d0d8e8",
                   hat="kepi", hat_col=BLUE)
@@ -397,8 +399,8 @@ def singer_man(voice):
                   hat="jester", hat_col=RED)
     else:                 # Figaro: the barber in green with his razor
         kw.update(outfit="frock", main=GREEN, second=YELLOW, legs=shade(GREEN, 0.6),
-                  hat="cap", hat_col=GREEN, pose="razor", hand_item="razor")
-    person(s, 39, 33, 0.53, **kw)
+                  hat="cap", hat_col=GREEN, hand_item="razor")
+    person(s, 39, 50 if voice == 5 else 46, 0.78, **kw)
     return s
 
 
