@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -80,9 +81,20 @@ Label::Label(QWidget* parent) : QLabel(parent)
 
 void Label::setCaption(const QString& caption)
 {
-    setText(caption);
+    written = caption;
+    QString shown = caption;
+    if (phraseBreak > 0)
+        shown.replace(QRegularExpression(QStringLiteral(" {%1,}").arg(phraseBreak)), QStringLiteral("\n"));
+    setText(shown);
     if (autoSize)
         resize(sizeHint());
+}
+
+Label* Label::phrasePerLine(int spaces)
+{
+    phraseBreak = spaces;
+    setCaption(written);
+    return this;
 }
 
 Label* Label::centred()

@@ -44,7 +44,7 @@ class Label : public QLabel, public Look<Label> {
 public:
     explicit Label(QWidget* parent);
 
-    QString caption() const { return text(); }
+    QString caption() const { return written; }
     void setCaption(const QString& caption);
     bool isShown() const { return !isHidden(); }
 
@@ -52,6 +52,10 @@ public:
     Label* alignRight();
     // Keeps its left and top and takes the size of its caption.
     Label* sizeToText();
+    // Starts a new line wherever the caption has a run of at least `spaces` spaces. Such
+    // runs are there to push the next phrase onto a line of its own; breaking there keeps
+    // that layout whatever the font's metrics. The caption itself stays as written.
+    Label* phrasePerLine(int spaces);
 
 signals:
     void Click();
@@ -60,6 +64,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QString written;
+    int phraseBreak = 0;
     bool autoSize = false;
 };
 

@@ -15,13 +15,13 @@ void frmEinde::build()
         ->colours(Colour::LightGreen, Colour::Red)->arial(15.75, Bold);
     textBox(txtNaam2, QString(), {5520, 6120, 3375, 465})
         ->readOnly()->border(false)->colours(Colour::LightGreen, Colour::Purple)->arial(18, Bold);
-    // The runs of spaces push each phrase onto a line of its own.
+    // The runs of spaces put each phrase on a line of its own.
     label(Label1,
           QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) + QStringLiteral("Fijn zo !")
               + QString(16, QLatin1Char(' ')) + QStringLiteral("Bedankt voor je moeite en ...")
               + QString(10, QLatin1Char(' ')) + QStringLiteral("tot een volgende keer !"),
           {3960, 6600, 4815, 1455})
-        ->colours(Colour::LightGreen, Colour::Red)->arial(15.75, Bold);
+        ->colours(Colour::LightGreen, Colour::Red)->arial(15.75, Bold)->phrasePerLine(10);
     on(timer(Timer1, 3500), &Timer::timeout, &frmEinde::Timer1_Timer);
 }
 

@@ -19,6 +19,10 @@ void frmIntro::build()
         ->colours(Colour::LightGrey, Colour::Red)->arial(32.25, Bold)->centred()->sizeToText();
     label(Label2, QStringLiteral("Land"), {4800, 240, 2040, 765})
         ->colours(Colour::LightGrey, Colour::Red)->arial(32.25, Bold)->centred()->sizeToText();
+    // Keep a visible gap between the halves whatever the font's width.
+    const int gap = Layout::px(90);
+    if (Label2->x() < Label3->geometry().right() + gap)
+        Label2->move(Label3->geometry().right() + gap, Label2->y());
     label(Label4, QStringLiteral("deel 6"), {4080, 840, 1590, 660})
         ->colours(Colour::LightGrey, Colour::Green)->arial(27.75, Bold)->centred()->sizeToText();
     label(Label5, QStringLiteral("Tonivers 2"), {3120, 1440, 3990, 660})

@@ -1,0 +1,175 @@
+// The opening, start and goodbye screens: the start-up music, the name, the exit sequence.
+
+#include "boxes.h"
+#include "frmeinde.h"
+#include "frminleiding.h"
+#include "frmintro.h"
+#include "frmstart.h"
+#include "mediaplayer.h"
+#include "screentypes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Layout::registerFonts();
+        registerScreenTypes();
+        Program::setExitAction([](int) {});
+        // Pictures are found beside the program, sounds in the working directory.
+        QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("Beeld"));
+        QFile::remove(katPath());
+        QVERIFY(QFile::copy(QStringLiteral(TONIVERS_SOURCE_DIR "/content/Beeld/kat1.gif"), katPath()));
+        QVERIFY(media.isValid());
+        QVERIFY(QDir::setCurrent(media.path()));
+        QVERIFY(QDir(media.path()).mkpath(QStringLiteral("Geluid")));
+    }
+
+    void cleanup()
+    {
+        Screens::destroyAll();
+        Program::reset();
+        QFile::remove(media.filePath(QStringLiteral("Geluid/radetsky.mid")));
+        QFile::remove(media.filePath(QStringLiteral("Geluid/RADETSKY.MID")));
+        if (!QFile::exists(katPath()))
+            QVERIFY(QFile::copy(QStringLiteral(TONIVERS_SOURCE_DIR "/content/Beeld/kat1.gif"), katPath()));
+    }
+
+    void splashTimerLoadsTheStartScreenHiddenWithMusic()
+    {
+        placeStartupPiece(QStringLiteral("radetsky.mid"));
+        auto& intro = Screens::byName<frmIntro>();
+        intro.show();
+        QTRY_COMPARE_WITH_TIMEOUT(intro.state(), Form::State::Unloaded, 5000);
+        QCOMPARE(start().state(), Form::State::Hidden);
+        QCOMPARE(start().txtMuziek->text(), QStringLiteral("1"));
+        QCOMPARE(start().MediaPlayer1->player().playState(), sound::MediaPlayer::Playing);
+        QVERIFY(start().cmdUit->isShown());
+        QVERIFY(!start().cmdAan->isShown());
+
+        // "Verder" shows that same start screen with the focus in the name field.
+        auto& next = Screens::byName<frmInleiding>();
+        next.show();
+        next.cmdEinde->click();
+        QCOMPARE(start().state(), Form::State::Shown);
+        QCOMPARE(start().widget()->focusWidget(), static_cast<QWidget*>(start().txtNaam->lineEdit()));
+    }
+
+    void startupPieceMissingOrMisspelledGivesSilence_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("absent") << QString();
+        QTest::newRow("capitals") << QStringLiteral("RADETSKY.MID");
+    }
+
+    void startupPieceMissingOrMisspelledGivesSilence()
+    {
+        QFETCH(QString, stored);
+        if (!stored.isEmpty())
+            placeStartupPiece(stored);
+        start().hide();
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(start().MediaPlayer1->player().playState() != sound::MediaPlayer::Playing);
+        QVERIFY(start().cmdUit->isShown());
+        // The music buttons then only switch the register.
+        start().show();
+        start().cmdUit->click();
+        QCOMPARE(start().txtMuziek->text(), QStringLiteral("2"));
+        QVERIFY(start().cmdAan->isShown() && start().cmdAan->isEnabled());
+        QVERIFY(!start().cmdUit->isShown() && !start().cmdUit->isEnabled());
+        start().cmdAan->click();
+        QCOMPARE(start().txtMuziek->text(), QStringLiteral("1"));
+        QVERIFY(start().MediaPlayer1->player().playState() != sound::MediaPlayer::Playing);
+    }
+
+    void musicButtonsStopAndStartTheSamePiece()
+    {
+        placeStartupPiece(QStringLiteral("radetsky.mid"));
+        start().show();
+        sound::MediaPlayer& background = start().MediaPlayer1->player();
+        QCOMPARE(background.playState(), sound::MediaPlayer::Playing);
+        start().cmdUit->click();
+        QCOMPARE(background.playState(), sound::MediaPlayer::Stopped);
+        start().cmdAan->click();
+        QCOMPARE(background.playState(), sound::MediaPlayer::Playing);
+    }
+
+    void goodbyeThanksTheChildByName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a name") << "Anna" << "Anna";
+        QTest::newRow("empty") << "" << "vriendje";
+        QTest::newRow("only spaces are no empty name") << "   " << "   ";
+    }
+
+    void goodbyeThanksTheChildByName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        placeStartupPiece(QStringLiteral("radetsky.mid"));
+        start().show();
+        start().txtNaam->setText(typed);
+        QPointer<MediaPlayerControl> music = start().MediaPlayer1.get();
+        answerNextBox(QStringLiteral("&Ja"));
+        start().cmdEinde->click();
+
+        auto& einde = Screens::byName<frmEinde>();
+        QCOMPARE(einde.state(), Form::State::Shown);
+        QCOMPARE(einde.txtNaam2->text(), shown);
+        QCOMPARE(start().isLoaded(), false);
+        QVERIFY(music.isNull()); // the players went with the start screen: silence
+        QVERIFY(!Program::hasEnded());
+        QTRY_VERIFY_WITH_TIMEOUT(Program::hasEnded(), 5000);
+        QCOMPARE(Program::exitCode(), 0);
+    }
+
+    void answeringNoChangesNothing()
+    {
+        start().show();
+        start().txtNaam->setText(QStringLiteral("Bram"));
+        BoxAnswer seen;
+        answerNextBox(QStringLiteral("&Nee"), &seen);
+        start().cmdEinde->click();
+        QCOMPARE(seen.caption, QStringLiteral("Spijtig - berichtje"));
+        QCOMPARE(seen.text, QStringLiteral("Ben je zeker dat je wil stoppen ?"));
+        QCOMPARE(start().state(), Form::State::Shown);
+        QCOMPARE(start().txtNaam->text(), QStringLiteral("Bram"));
+        QCOMPARE(Screens::byName<frmEinde>().state(), Form::State::Created);
+    }
+
+    void missingCatPictureEndsTheRunAtStartUp()
+    {
+        QVERIFY(QFile::remove(katPath()));
+        auto& intro = Screens::byName<frmIntro>();
+        intro.show();
+        BoxAnswer seen;
+        answerNextBox(QStringLiteral("OK"), &seen);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.seen, 5000);
+        QCOMPARE(seen.caption, QStringLiteral("Toonland2"));
+        QVERIFY2(seen.text.contains(QStringLiteral("Beeld/kat1.gif")), qPrintable(seen.text));
+        QVERIFY(Program::hasEnded());
+        QCOMPARE(Program::exitCode(), 1);
+    }
+
+private:
+    static QString katPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Beeld/kat1.gif"); }
+
+    void placeStartupPiece(const QString& name)
+    {
+        QVERIFY(QFile::copy(QStringLiteral(TONIVERS_SOURCE_DIR "/content/Geluid/radetsky.mid"),
+                            media.filePath(QStringLiteral("Geluid/") + name)));
+    }
+
+    QTemporaryDir media;
+};
+
+QTEST_MAIN(TestShell)
+#include "test_shell.moc"
