@@ -4,7 +4,9 @@
 // Beside the clock time it gives the processor time of the UI thread over the same span:
 // on a machine busy with other work the clock time grows, the processor time does not.
 //
-//   build/bench/wordlist/bench_wordlist [runs]
+//   build/bench/wordlist/bench_wordlist [runs [entries]]
+//
+// A second run with a handful of entries shows what the screen costs without the list.
 //
 // Runs on the platform Qt is given (QT_QPA_PLATFORM); offscreen when none is set and
 // there is no display.
@@ -18,7 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -28,7 +30,7 @@
 
 namespace {
 
-constexpr int Entries = 10000;
+int Entries = 10000;
 constexpr double BudgetMs = 50.0;
 
 // Words of 5 to 20 letters, meanings of about 80 characters, some with Windows-1252 letters.
@@ -88,6 +90,8 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     Layout::registerFonts();
     const int runs = std::max(5, argc > 1 ? QByteArray(argv[1]).toInt() : 9);
+    if (argc > 2)
+        Entries = std::max(1, QByteArray(argv[2]).toInt());
 
     QTemporaryDir media;
     if (!media.isValid() || !QDir(media.path()).mkpath(QStringLiteral("Data")))

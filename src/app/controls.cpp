@@ -335,47 +335,89 @@ void Image::mouseReleaseEvent(QMouseEvent* event)
 
 // --- ComboBox -------------------------------------------------------------------------
 
+namespace {
+
+// Appends `items` to a string-list model. Filling an empty model hands it the list itself,
+// shared and not copied, which is what makes a long word list open without a pause.
+void append(QStringListModel* model, const QStringList& items)
+{
+    if (model->rowCount() == 0) {
+        model->setStringList(items);
+        return;
+    }
+    const int first = model->rowCount();
+    model->insertRows(first, int(items.size()));
+    for (int i = 0; i < items.size(); ++i)
+        model->setData(model->index(first + i), items.at(i));
+}
+
+// The list views of both controls show their entries and nothing edits them.
+void readOnlyList(QListView* view, QStringListModel* model)
+{
+    view->setModel(model);
+    view->setUniformItemSizes(true);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+int rowOf(const QModelIndex& index)
+{
+    return index.isValid() ? index.row() : -1;
+}
+
+} // namespace
+
 ComboBox::ComboBox(QWidget* parent)
-    : QWidget(parent), edit(new QLineEdit(this)), entries(new QListWidget(this))
+    : QWidget(parent), edit(new QLineEdit(this)), entries(new QListView(this)), model(new QStringListModel(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(edit);
     layout->addWidget(entries, 1);
+    readOnlyList(entries, model);
     entries->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     entries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    entries->setUniformItemSizes(true);
     entries->setFocusPolicy(Qt::NoFocus); // the edit field holds the focus for both
     setFocusProxy(edit);
     setFocusPolicy(Qt::StrongFocus);
     edit->installEventFilter(this);
 
     connect(edit, &QLineEdit::textEdited, this, &ComboBox::typed);
-    connect(entries, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!choosing && row >= 0)
-            choose(row);
+    connect(entries->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (!choosing && current.isValid())
+            choose(current.row());
     });
 }
 
 void ComboBox::AddItem(const QString& item)
 {
-    entries->addItem(item);
+    append(model, QStringList{item});
 }
 
 void ComboBox::addItems(const QStringList& items)
 {
-    entries->addItems(items);
+    append(model, items);
 }
 
 int ComboBox::listIndex() const
 {
-    return entries->currentRow();
+    return rowOf(entries->currentIndex());
 }
 
 int ComboBox::count() const
 {
-    return entries->count();
+    return model->rowCount();
+}
+
+QString ComboBox::itemText(int row) const
+{
+    return model->index(row).data().toString();
+}
+
+QRect ComboBox::itemRect(int row) const
+{
+    return entries->visualRect(model->index(row));
 }
 
 QString ComboBox::text() const
@@ -387,9 +429,7 @@ void ComboBox::setText(const QString& text)
 {
     // Like typing, writing the field leaves no entry chosen, so clicking the entry that
     // was chosen before chooses it again.
-    choosing = true;
-    entries->setCurrentRow(-1);
-    choosing = false;
+    setCurrentRow(-1);
     typedAnchor = -1;
     edit->setText(text);
     emit Change();
@@ -400,18 +440,24 @@ void ComboBox::SetFocus()
     edit->setFocus(Qt::OtherFocusReason);
 }
 
+void ComboBox::setCurrentRow(int row)
+{
+    choosing = true;
+    entries->selectionModel()->setCurrentIndex(model->index(row), QItemSelectionModel::ClearAndSelect);
+    choosing = false;
+}
+
 void ComboBox::typed(const QString& text)
 {
     // Typing chooses nothing: the list only moves to the first entry with that beginning.
-    choosing = true;
-    entries->setCurrentRow(-1);
-    choosing = false;
+    setCurrentRow(-1);
     typedAnchor = -1;
     if (!text.isEmpty()) {
-        for (int row = 0; row < entries->count(); ++row) {
-            if (entries->item(row)->text().startsWith(text, Qt::CaseInsensitive)) {
+        const QStringList& all = model->stringList();
+        for (int row = 0; row < all.size(); ++row) {
+            if (all.at(row).startsWith(text, Qt::CaseInsensitive)) {
                 typedAnchor = row;
-                entries->scrollToItem(entries->item(row), QAbstractItemView::PositionAtTop);
+                entries->scrollTo(model->index(row), QAbstractItemView::PositionAtTop);
                 break;
             }
         }
@@ -422,12 +468,10 @@ void ComboBox::typed(const QString& text)
 void ComboBox::choose(int row)
 {
     typedAnchor = -1; // the keys move on from the chosen entry now, not from the typed one
-    choosing = true;
-    entries->setCurrentRow(row);
-    choosing = false;
-    entries->scrollToItem(entries->item(row));
+    setCurrentRow(row);
+    entries->scrollTo(model->index(row));
     // The chosen text stands selected, so the letters typed next replace it.
-    edit->setText(entries->item(row)->text());
+    edit->setText(itemText(row));
     edit->selectAll();
     emit Click();
 }
@@ -445,11 +489,11 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    if (entries->count() == 0)
+    if (count() == 0)
         return QWidget::eventFilter(watched, event);
-    const int current = entries->currentRow();
+    const int current = listIndex();
     const int page = std::max(1, entries->viewport()->height() / std::max(1, entries->sizeHintForRow(0)) - 1);
-    const int last = entries->count() - 1;
+    const int last = count() - 1;
     int row = -1;
     switch (key->key()) {
     case Qt::Key_Down:
@@ -474,30 +518,44 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event)
 
 // --- ListBox --------------------------------------------------------------------------
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+ListBox::ListBox(QWidget* parent) : QListView(parent), model(new QStringListModel(this))
 {
-    setUniformItemSizes(true);
+    readOnlyList(this, model);
 }
 
 void ListBox::AddItem(const QString& item)
 {
-    addItem(item);
+    append(model, QStringList{item});
 }
 
 void ListBox::addItems(const QStringList& items)
 {
-    QListWidget::addItems(items);
+    append(model, items);
+}
+
+int ListBox::count() const
+{
+    return model->rowCount();
+}
+
+QString ListBox::itemText(int row) const
+{
+    return model->index(row).data().toString();
+}
+
+int ListBox::listIndex() const
+{
+    return rowOf(currentIndex());
 }
 
 void ListBox::setListIndex(int index)
 {
-    setCurrentRow(index);
+    selectionModel()->setCurrentIndex(model->index(index), QItemSelectionModel::ClearAndSelect);
 }
 
 QString ListBox::text() const
 {
-    const QListWidgetItem* item = currentItem();
-    return item && currentRow() >= 0 ? item->text() : QString();
+    return currentIndex().isValid() ? currentIndex().data().toString() : QString();
 }
 
 // --- Frame, Timer, MediaPlayerControl -------------------------------------------------

@@ -9,7 +9,8 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -155,7 +156,8 @@ private:
 // The simple combo box: an edit field over a list that is always open. Typing raises
 // Change and brings the first entry that begins with the typed text into view, without
 // choosing it; choosing an entry (mouse, arrow keys, Page Up/Down) puts its text in the
-// edit field and raises Click, not Change; writing Text raises Change.
+// edit field and raises Click, not Change; writing Text raises Change. The entries live
+// in one string list shared with the view, so a list of thousands fills at once.
 class ComboBox : public QWidget, public Look<ComboBox> {
     Q_OBJECT
     Q_PROPERTY(QString Text READ text WRITE setText)
@@ -168,12 +170,15 @@ public:
     void addItems(const QStringList& items);
     int listIndex() const;
     int count() const;
+    QString itemText(int row) const;
     QString text() const;
     void setText(const QString& text);
     void SetFocus();
 
     QLineEdit* editField() const { return edit; }
-    QListWidget* list() const { return entries; }
+    QListView* list() const { return entries; }
+    // Where entry `row` stands in the list's viewport (it may lie outside the visible part).
+    QRect itemRect(int row) const;
 
 signals:
     void Change();
@@ -185,14 +190,17 @@ protected:
 private:
     void typed(const QString& text);
     void choose(int row);
+    void setCurrentRow(int row);
 
     QLineEdit* edit;
-    QListWidget* entries;
+    QListView* entries;
+    QStringListModel* model;
     int typedAnchor = -1;   // the entry the typed text brought into view
     bool choosing = false;
 };
 
-class ListBox : public QListWidget, public Look<ListBox> {
+// A list of texts, filled as a whole from a file; the word list keeps its meanings in one.
+class ListBox : public QListView, public Look<ListBox> {
     Q_OBJECT
     Q_PROPERTY(int ListIndex READ listIndex WRITE setListIndex)
     Q_PROPERTY(QString Text READ text)
@@ -202,10 +210,15 @@ public:
 
     void AddItem(const QString& item);
     void addItems(const QStringList& items);
-    int listIndex() const { return currentRow(); }
+    int count() const;
+    QString itemText(int row) const;
+    int listIndex() const;
     void setListIndex(int index);
     QString text() const;
     bool isShown() const { return !isHidden(); }
+
+private:
+    QStringListModel* model;
 };
 
 class Frame : public QFrame, public Look<Frame> {

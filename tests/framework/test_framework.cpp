@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -329,9 +329,7 @@ private slots:
             else if (step == QLatin1String("esc"))
                 QTest::keyClick(combo.editField(), Qt::Key_Escape);
             else if (step.startsWith(QLatin1String("click"))) {
-                QListWidget* list = combo.list();
-                const QRect r = list->visualItemRect(list->item(arg.toInt()));
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+                QTest::mouseClick(combo.list()->viewport(), Qt::LeftButton, {}, combo.itemRect(arg.toInt()).center());
             } else if (step.startsWith(QLatin1String("write")))
                 combo.setText(arg);
         }

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,9 +62,9 @@ QString stateOf(frmLijst& lijst)
 
 void clickEntry(frmLijst& lijst, int row)
 {
-    QListWidget* list = lijst.cboZoek->list();
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    ComboBox* zoek = lijst.cboZoek;
+    zoek->list()->scrollTo(zoek->list()->model()->index(row, 0));
+    QTest::mouseClick(zoek->list()->viewport(), Qt::LeftButton, {}, zoek->itemRect(row).center());
 }
 
 // A key as the child presses it: to whatever has the focus on that screen.
@@ -93,7 +93,7 @@ private slots:
         kat = exe.filePath(QStringLiteral("Beeld/kat1.gif"));
         if (!QFileInfo::exists(kat)) {
             QVERIFY(exe.mkpath(QStringLiteral("Beeld")));
-            QVERIFY(QFile::copy(BuiltIn::picture(QStringLiteral("frmlijst.Image2.gif")), kat));
+            QVERIFY(QFile::copy(QStringLiteral(TONIVERS_SOURCE_DIR "/content/Beeld/kat1.gif"), kat));
             madeKat = true;
         }
 
@@ -229,9 +229,9 @@ private slots:
         frmLijst& lijst = openFromPage(QStringLiteral("55"));
         QCOMPARE(lijst.state(), Form::State::Shown);
         QCOMPARE(lijst.cboZoek->count(), 7);
-        QCOMPARE(lijst.cboZoek->list()->item(5)->text(), QStringLiteral("stemvork"));
+        QCOMPARE(lijst.cboZoek->itemText(5), QStringLiteral("stemvork"));
         QCOMPARE(lijst.lstKolom2->count(), 7);
-        QCOMPARE(lijst.lstKolom2->item(5)->text(), QStringLiteral("een vork die één toon geeft"));
+        QCOMPARE(lijst.lstKolom2->itemText(5), QStringLiteral("een vork die één toon geeft"));
         QVERIFY(!lijst.lstKolom2->isShown());
         QCOMPARE(lijst.cboZoek->text(), QString());
         QCOMPARE(lijst.cboZoek->listIndex(), -1);
@@ -419,6 +419,30 @@ private slots:
         QCOMPARE(visible, QStringList{shown});
         QCOMPARE(pageLoads, shown == QLatin1String("frmOrkest6e3") ? 1 : 0);
         QTRY_VERIFY(lijst.isNull());
+    }
+
+    // Pictures of both screens for looking at (artifacts/), the word list revealed.
+    void screenshots()
+    {
+        frmLijst& lijst = openFromPage(QStringLiteral("55"));
+        lijst.widget()->resize(800, 600);
+        clickEntry(lijst, 5);
+        lijst.cmdZoek->click();
+        const QDir artifacts(originalDir + QStringLiteral("/artifacts")); // beside the other tests' pictures
+        artifacts.mkpath(QStringLiteral("."));
+        const QImage shot = lijst.widget()->grab().toImage();
+        shot.save(artifacts.filePath(QStringLiteral("wordlist.png")));
+        lijst.cmdHelp->click();
+        Form* help = start().eenForm;
+        help->widget()->resize(800, 600);
+        help->widget()->grab().save(artifacts.filePath(QStringLiteral("wordlist-help.png")));
+
+        // The meaning field and the button stand in their colours, the pictures fill their frames.
+        const QRect meaning = lijst.txtZoek1->geometry();
+        QCOMPARE(shot.pixelColor(meaning.right() - 4, meaning.bottom() - 4), Colour::LightYellow);
+        const QRect zoeken = lijst.cmdZoek->geometry();
+        QCOMPARE(shot.pixelColor(zoeken.left() + 6, zoeken.top() + 4), Colour::Yellow);
+        QVERIFY(shot.pixelColor(lijst.Image1->geometry().center()) != Colour::LightGreen);
     }
 
 private:
