@@ -274,11 +274,6 @@ private slots:
         QCOMPARE(lijst.cboZoek->listIndex(), -1);
         QCOMPARE(lijst.cboZoek->text(), QStringLiteral("TE"));
 
-        // Alt+Z does nothing while "&ZOEKEN" is hidden.
-        QTest::keyClick(lijst.widget(), Qt::Key_Z, Qt::AltModifier);
-        QTest::qWait(200);
-        QCOMPARE(stateOf(lijst), QStringLiteral("idle"));
-
         // The list stands at "tenor": the arrow key chooses it from there.
         press(lijst, Qt::Key_Down);
         QCOMPARE(lijst.cboZoek->text(), QStringLiteral("tenor"));
@@ -299,7 +294,8 @@ private slots:
             answerNextBox(QStringLiteral("OK"), &seen);
             clickEntry(lijst, 4);
             QVERIFY2(seen.seen, qPrintable(QString::number(time)));
-            QCOMPARE(seen.text, frmLijst::Sorry);
+            QCOMPARE(seen.text, QStringLiteral("Sorry vriendje !  Er is blijkbaar iets niet in orde ! Klik even op de knop "
+                                               "'HELP MIJ' om te kijken wat het probleem kan zijn ! "));
             QCOMPARE(seen.text.size(), 127);
             QCOMPARE(seen.caption, QStringLiteral("Toonland2"));
             // Asked first (from revealed: the empty meaning in view), then the message.
@@ -368,6 +364,37 @@ private slots:
         auto* again = qobject_cast<frmHelp*>(start().eenForm.data());
         QVERIFY(again);
         QCOMPARE(again->Text1->text(), BuiltIn::text(QStringLiteral("frmhelp.Text1")));
+    }
+
+    void accessKeys()
+    {
+        frmLijst& lijst = openFromPage(QStringLiteral("55"));
+        const auto alt = [](Form& screen, Qt::Key key) {
+            screen.widget()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(screen.widget()));
+            QTest::keyClick(screen.widget(), key, Qt::AltModifier);
+        };
+
+        alt(lijst, Qt::Key_Z); // "&ZOEKEN" is hidden: nothing
+        QTest::qWait(250);
+        QCOMPARE(stateOf(lijst), QStringLiteral("idle"));
+
+        clickEntry(lijst, 0);
+        alt(lijst, Qt::Key_Z);
+        QTRY_COMPARE(stateOf(lijst), QStringLiteral("revealed"));
+
+        sound::MediaPlayer& background = start().MediaPlayer1->player();
+        alt(lijst, Qt::Key_M);
+        QTRY_COMPARE(background.playState(), sound::MediaPlayer::Stopped);
+
+        alt(lijst, Qt::Key_H);
+        QTRY_VERIFY(qobject_cast<frmHelp*>(start().eenForm.data()));
+        Form& help = *start().eenForm;
+        alt(help, Qt::Key_S);
+        QTRY_COMPARE(Screens::byName<frmLijst>().state(), Form::State::Shown);
+
+        alt(Screens::byName<frmLijst>(), Qt::Key_S);
+        QTRY_COMPARE(pageLoads, 1); // back on the page of code "55"
     }
 
     void musicButtonToggles_data()
