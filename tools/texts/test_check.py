@@ -67,7 +67,7 @@ TEXT_CASES = [
     ("misspelt word", "frmorkest6e4.Text1.txt", replace_first("orkest", "orkets"),
      "unknown words: orkets"),
     ("thank-you line without a credit", "frmintro.lblVerlo.txt",
-     replace_first("Twemoji", "Emoji"), "credit missing: Twemoji"),
+     replace_first("OpenClipart", "Clipart"), "credit missing: OpenClipart"),
     ("thank-you line wrapped by hand", "frmintro.lblVerlo.txt",
      replace_first(" - ", CRLF), "holds a line break"),
 ]
