@@ -428,8 +428,18 @@ public:
             return false;
         long rate = 0;
         int channels = 0, encoding = 0;
-        return mpg123_getformat(handle_, &rate, &channels, &encoding) == MPG123_OK && rate == sampleRate
-            && channels == 2 && encoding == MPG123_ENC_FLOAT_32;
+        if (mpg123_getformat(handle_, &rate, &channels, &encoding) != MPG123_OK || rate != sampleRate
+            || channels != 2 || encoding != MPG123_ENC_FLOAT_32)
+            return false;
+        // A file whose encoder tag gives its length is cut short when its frames, counted,
+        // fall short of it: such a file is treated like any other damaged one and stays silent.
+        long delay = -1;
+        double unused = 0;
+        const bool tagged = mpg123_getstate(handle_, MPG123_ENC_DELAY, &delay, &unused) == MPG123_OK && delay >= 0;
+        const off_t promised = mpg123_length(handle_);
+        if (mpg123_scan(handle_) != MPG123_OK)
+            return false;
+        return !(tagged && promised > 0 && mpg123_length(handle_) < promised);
     }
 
     void start(int passes) override

@@ -274,7 +274,7 @@ void TestSound::brokenFilesAreSilent_data()
 {
     QTest::addColumn<QString>("file");
     for (const char* name : {"missing.mid", "missing.mp3", "empty.mid", "empty.mp3", "garbage.mid",
-                             "garbage.mp3", "truncated.mid"})
+                             "garbage.mp3", "truncated.mid", "truncated.mp3"})
         QTest::newRow(name) << fixture(name);
     QTest::newRow("a folder") << QStringLiteral(SOUND_FIXTURES);
     QTest::newRow("mp3 named .mid") << QStringLiteral("beep-mp3.mid");
