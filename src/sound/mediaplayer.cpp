@@ -38,7 +38,12 @@ struct MediaPlayer::Impl {
 
 MediaPlayer::MediaPlayer() : MediaPlayer(Mixer::device()) {}
 
-MediaPlayer::MediaPlayer(Mixer& mixer) : d(std::make_unique<Impl>(mixer)) {}
+// The synthesizer is made here, with the screen that owns the player, and not when the first
+// MIDI file is set: loading the SoundFont takes tens of milliseconds, too long for a click.
+MediaPlayer::MediaPlayer(Mixer& mixer) : d(std::make_unique<Impl>(mixer))
+{
+    prepareSynth(*d->voice, mixer.sampleRate());
+}
 
 MediaPlayer::~MediaPlayer()
 {

@@ -431,15 +431,7 @@ public:
         if (mpg123_getformat(handle_, &rate, &channels, &encoding) != MPG123_OK || rate != sampleRate
             || channels != 2 || encoding != MPG123_ENC_FLOAT_32)
             return false;
-        // A file whose encoder tag gives its length is cut short when its frames, counted,
-        // fall short of it: such a file is treated like any other damaged one and stays silent.
-        long delay = -1;
-        double unused = 0;
-        const bool tagged = mpg123_getstate(handle_, MPG123_ENC_DELAY, &delay, &unused) == MPG123_OK && delay >= 0;
-        const off_t promised = mpg123_length(handle_);
-        if (mpg123_scan(handle_) != MPG123_OK)
-            return false;
-        return !(tagged && promised > 0 && mpg123_length(handle_) < promised);
+        return !cutShort();
     }
 
     void start(int passes) override
@@ -481,6 +473,31 @@ public:
     bool active() const override { return playing_; }
 
 private:
+    // A file whose encoder tag (Xing or Info, in its first frame) gives the stream's length in
+    // bytes is cut short when fewer bytes follow: treated like any damaged file, it stays silent.
+    bool cutShort() const
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes_.constData());
+        const size_t size = size_t(bytes_.size());
+        size_t at = 0;
+        if (size >= 10 && std::memcmp(p, "ID3", 3) == 0)
+            at = 10 + (size_t(p[6] & 0x7F) << 21 | size_t(p[7] & 0x7F) << 14 | size_t(p[8] & 0x7F) << 7 | (p[9] & 0x7F));
+        while (at + 4 <= size && !(p[at] == 0xFF && (p[at + 1] & 0xE0) == 0xE0))
+            ++at; // to the first frame
+        const size_t end = std::min(size, at + 200);
+        for (size_t i = at + 4; i + 16 <= end; ++i) {
+            if (std::memcmp(p + i, "Xing", 4) != 0 && std::memcmp(p + i, "Info", 4) != 0)
+                continue;
+            const auto be32 = [&](size_t k) { return size_t(p[k]) << 24 | size_t(p[k + 1]) << 16 | size_t(p[k + 2]) << 8 | p[k + 3]; };
+            const size_t flags = be32(i + 4);
+            if (!(flags & 2))
+                return false;
+            const size_t bytesAt = i + 8 + ((flags & 1) ? 4 : 0);
+            return bytesAt + 4 <= size && be32(bytesAt) > size - at;
+        }
+        return false;
+    }
+
     static mpg123_ssize_t read(void* self, void* buffer, size_t n)
     {
         auto* s = static_cast<Mp3Source*>(self);
@@ -537,6 +554,14 @@ bool looksLikeMidi(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
+void prepareSynth(Voice& voice, int sampleRate)
+{
+    if (voice.synth)
+        return;
+    const QString font = soundFontPath();
+    voice.synth = makeSynth(sampleRate, 16, font, soundFontLoadsOnDemand(font));
+}
+
 std::unique_ptr<Source> silentSource()
 {
     return std::make_unique<SilentSource>();
@@ -552,11 +577,9 @@ std::unique_ptr<Source> openSource(const QString& path, Voice& voice, int sample
         if (!scan.ok)
             return nullptr;
         const QString font = soundFontPath();
-        const bool onDemand = soundFontLoadsOnDemand(font);
-        if (onDemand)
+        if (soundFontLoadsOnDemand(font))
             Preloader::instance().load(font, scan.presets);
-        if (!voice.synth)
-            voice.synth = makeSynth(sampleRate, 16, font, onDemand);
+        prepareSynth(voice, sampleRate);
         return std::make_unique<MidiSource>(std::move(bytes), voice.synth);
     }
     auto mp3 = std::make_unique<Mp3Source>(std::move(bytes));

@@ -75,6 +75,9 @@ struct Voice {
     bool unattached = false; // more players than the mixer renders: never sounds
 };
 
+// Makes the voice's MIDI synthesizer if it has none yet (UI thread, before any MIDI source).
+void prepareSynth(Voice& voice, int sampleRate);
+
 // Building sources (UI thread). A file that cannot be played gives nullptr.
 std::unique_ptr<Source> openSource(const QString& path, Voice& voice, int sampleRate);
 // A source that never sounds: what a player holds after a file that could not be opened.
