@@ -8,6 +8,7 @@
 
 #include <fluidsynth.h>
 #include <mpg123.h>
+#include <syn123.h>
 
 #include <algorithm>
 #include <cstring>
@@ -404,6 +405,8 @@ public:
     {
         if (handle_)
             mpg123_delete(handle_);
+        if (resampler_)
+            syn123_del(resampler_);
     }
 
     bool open(int sampleRate)
@@ -417,26 +420,45 @@ public:
         // Added, never replaced: replacing the flags would switch gapless decoding off.
         mpg123_param(handle_, MPG123_ADD_FLAGS,
                      MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_STEREO | MPG123_FORCE_FLOAT, 0);
+        mpg123_param(handle_, MPG123_REMOVE_FLAGS, MPG123_AUTO_RESAMPLE, 0);
         mpg123_param(handle_, MPG123_RESYNC_LIMIT, 4096, 0);
+        // Decoded at the file's own rate; the decoder's built-in resampling leaves images of
+        // the tone in the treble, so a proper resampler takes it to the mixer's rate.
         mpg123_format_none(handle_);
-        // Any other rate of the file is resampled by the decoder to the mixer's.
-        if (mpg123_format(handle_, sampleRate, MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK)
-            return false;
+        const long* rates = nullptr;
+        size_t count = 0;
+        mpg123_rates(&rates, &count);
+        for (size_t i = 0; i < count; ++i)
+            mpg123_format(handle_, rates[i], MPG123_STEREO, MPG123_ENC_FLOAT_32);
         if (mpg123_replace_reader_handle(handle_, &Mp3Source::read, &Mp3Source::seek, nullptr) != MPG123_OK)
             return false;
         if (mpg123_open_handle(handle_, this) != MPG123_OK)
             return false;
-        long rate = 0;
         int channels = 0, encoding = 0;
-        if (mpg123_getformat(handle_, &rate, &channels, &encoding) != MPG123_OK || rate != sampleRate
-            || channels != 2 || encoding != MPG123_ENC_FLOAT_32)
+        if (mpg123_getformat(handle_, &fileRate_, &channels, &encoding) != MPG123_OK || channels != 2
+            || encoding != MPG123_ENC_FLOAT_32 || fileRate_ <= 0)
             return false;
+        outRate_ = sampleRate;
+        if (fileRate_ != outRate_) {
+            resampler_ = syn123_new(outRate_, 2, MPG123_ENC_FLOAT_32, 0, nullptr);
+            if (!resampler_ || syn123_setup_resample(resampler_, fileRate_, outRate_, 2, 0, 0) != SYN123_OK)
+                return false;
+            decoded_.resize(DecodeFrames * 2);
+            resampled_.resize(syn123_resample_count(fileRate_, outRate_, DecodeFrames) * 2 + 16);
+        }
         return !cutShort();
     }
 
     void start(int passes) override
     {
         passesLeft_ = std::max(1, passes);
+        head_ = held_ = 0;
+        if (resampler_ && used_) {
+            // Forget the filter's memory of the sound before: a fresh start, without a click.
+            syn123_setup_resample(resampler_, 0, 0, 0, 0, 0);
+            syn123_setup_resample(resampler_, fileRate_, outRate_, 2, 0, 0);
+        }
+        used_ = false;
         playing_ = mpg123_seek(handle_, 0, SEEK_SET) >= 0;
     }
 
@@ -449,12 +471,33 @@ public:
         bool endedNow = false;
         int idle = 0;
         while (playing_ && filled < want) {
-            size_t bytes = 0;
-            const int err = mpg123_read(handle_, out + filled, (want - filled) * sizeof(float), &bytes);
-            filled += bytes / sizeof(float);
+            size_t got = 0;
+            int err;
+            if (!resampler_) {
+                size_t bytes = 0;
+                err = mpg123_read(handle_, out + filled, (want - filled) * sizeof(float), &bytes);
+                got = bytes / sizeof(float);
+                filled += got;
+            } else {
+                if (head_ < held_) {
+                    const size_t n = std::min(held_ - head_, want - filled);
+                    std::copy_n(resampled_.data() + head_, n, out + filled);
+                    head_ += n;
+                    filled += n;
+                    continue;
+                }
+                size_t bytes = 0;
+                err = mpg123_read(handle_, decoded_.data(), decoded_.size() * sizeof(float), &bytes);
+                got = bytes / (2 * sizeof(float));
+                if (got) {
+                    used_ = true;
+                    held_ = syn123_resample(resampler_, resampled_.data(), decoded_.data(), got) * 2;
+                    head_ = 0;
+                }
+            }
             if (err == MPG123_OK || err == MPG123_NEW_FORMAT) {
                 // A decoder that gives nothing again and again has nothing left to give.
-                idle = bytes ? 0 : idle + 1;
+                idle = got ? 0 : idle + 1;
                 if (idle < 8)
                     continue;
             }
@@ -520,9 +563,19 @@ private:
         return to;
     }
 
+    static constexpr size_t DecodeFrames = 256;
+
     QByteArray bytes_;
     size_t pos_ = 0;
     mpg123_handle* handle_ = nullptr;
+    syn123_handle* resampler_ = nullptr;
+    long fileRate_ = 0;
+    long outRate_ = 0;
+    std::vector<float> decoded_;   // at the file's rate
+    std::vector<float> resampled_; // at the mixer's rate, handed out from head_ to held_
+    size_t head_ = 0;
+    size_t held_ = 0;
+    bool used_ = false;
     int passesLeft_ = 0;
     bool playing_ = false;
 };
