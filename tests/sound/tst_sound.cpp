@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 using sound::MediaPlayer;
@@ -68,6 +69,7 @@ private slots:
     void destroyingSilences();
     void brokenFilesAreSilent_data();
     void brokenFilesAreSilent();
+    void damagedCopiesNeverCrash();
     void wisselMuziek_data();
     void wisselMuziek();
     void startMuziek_data();
@@ -77,8 +79,10 @@ private slots:
 void TestSound::playCountGivesPasses_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("midi") << fixture("beep.mid");
-    QTest::newRow("mp3") << fixture("beep.mp3");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("midi") << fixture("beep.mid") << Rate;
+    QTest::newRow("mp3, resampled") << fixture("beep.mp3") << Rate;
+    QTest::newRow("mp3 at its own 32 kHz") << fixture("beep.mp3") << 32000;
 }
 
 // Each fixture is 0.5 s: a tone at its start, then silence. Ten passes are ten tones in
@@ -86,12 +90,8 @@ void TestSound::playCountGivesPasses_data()
 void TestSound::playCountGivesPasses()
 {
     QFETCH(QString, file);
-    QTemporaryDir scratch;
-    if (QFileInfo(file).isRelative()) {
-        QVERIFY(QFile::copy(fixture("beep.mp3"), scratch.filePath(file)));
-        file = scratch.filePath(file);
-    }
-    Mixer mixer(Rate);
+    QFETCH(int, rate);
+    Mixer mixer(rate);
     MediaPlayer player(mixer);
     player.setPlayCount(10);
     player.setFileName(file);
@@ -107,7 +107,7 @@ void TestSound::playCountGivesPasses()
             endBlock = b;
     }
     QCOMPARE(player.playState(), MediaPlayer::Stopped);
-    const double seconds = (endBlock + 1) * double(Block) / Rate;
+    const double seconds = (endBlock + 1) * double(Block) / rate;
     QVERIFY2(std::fabs(seconds - 5.0) < 0.03, qPrintable(QString::number(seconds)));
 
     // Count the tones: windows of 10 ms, loud above a quarter of the peak, quiet below 5 %.
@@ -129,7 +129,10 @@ void TestSound::playCountGivesPasses()
     // The file is still loaded: play starts it again.
     player.play();
     QCOMPARE(player.playState(), MediaPlayer::Playing);
-    QVERIFY(rms(render(mixer, 0.2)) > 0.001);
+    std::vector<float> again(Block * 2 * 20);
+    for (std::size_t at = 0; at < again.size(); at += Block * 2)
+        mixer.render(again.data() + at, Block);
+    QVERIFY(rms(again) > 0.001);
 }
 
 void TestSound::volumeIsInHundredthsOfDecibel_data()
@@ -299,6 +302,42 @@ void TestSound::brokenFilesAreSilent()
     QVERIFY(player.playState() != MediaPlayer::Playing);
     player.stop();
     QVERIFY(player.playState() != MediaPlayer::Playing);
+}
+
+// Copies of the good files, cut off or with bytes overwritten: whatever each one does, the
+// player answers, renders and ends up in one of its states.
+void TestSound::damagedCopiesNeverCrash()
+{
+    QTemporaryDir scratch;
+    std::mt19937 random(1215);
+    Mixer mixer(Rate);
+    MediaPlayer player(mixer);
+    player.setPlayCount(3);
+    for (const char* name : {"beep.mid", "trio.mid", "waltz.mid", "beep.mp3"}) {
+        QFile good(fixture(name));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        const QByteArray bytes = good.readAll();
+        for (int copy = 0; copy < 60; ++copy) {
+            QByteArray bad = bytes;
+            if (copy % 2)
+                bad.truncate(int(random() % bytes.size()));
+            else
+                for (int n = 1 + int(random() % 8); n > 0; --n)
+                    bad[int(random() % bad.size())] = char(random());
+            const QString path = scratch.filePath(QString::number(copy) + "-" + name);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bad);
+            file.close();
+            player.stop();
+            player.setFileName(path);
+            player.play();
+            render(mixer, 0.3);
+            const int state = player.playState();
+            QVERIFY2(state == MediaPlayer::Stopped || state == MediaPlayer::Playing || state == MediaPlayer::Closed,
+                     qPrintable(path));
+        }
+    }
 }
 
 void TestSound::wisselMuziek_data()
