@@ -59,13 +59,15 @@ std::int64_t nowNs()
 void latency(MediaPlayer& effect, const char* name)
 {
     std::mt19937 random(7);
-    std::vector<double> ms;
+    std::vector<double> ms, setting;
     int missed = 0;
     for (int click = 0; click < 100; ++click) {
         // The effect sequence of a click: stop, set the file, play.
         effect.stop();
+        const std::int64_t set = nowNs();
         effect.setFileName(fixture(name));
         const std::int64_t t0 = nowNs();
+        setting.push_back((t0 - set) / 1e6);
         effect.play();
         std::int64_t first = 0;
         while (!(first = effect.firstSoundNs()) && nowNs() - t0 < 1'000'000'000)
@@ -78,8 +80,10 @@ void latency(MediaPlayer& effect, const char* name)
         std::this_thread::sleep_for(milliseconds(40 + random() % 60));
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("latency %-10s median %.2f ms  max %.2f ms  (n=%zu, no sound %d)\n", name,
-                ms.empty() ? 0 : ms[ms.size() / 2], ms.empty() ? 0 : ms.back(), ms.size(), missed);
+    std::sort(setting.begin(), setting.end());
+    std::printf("latency %-10s median %.2f ms  max %.2f ms  (n=%zu, no sound %d); set file name median %.2f ms max %.2f ms\n",
+                name, ms.empty() ? 0 : ms[ms.size() / 2], ms.empty() ? 0 : ms.back(), ms.size(), missed,
+                setting[setting.size() / 2], setting.back());
 }
 
 } // namespace
@@ -93,8 +97,11 @@ int main(int argc, char* argv[])
     app.processEvents();
     const long baseKb = residentKb();
 
+    const auto made = steady_clock::now();
     MediaPlayer background, effect;
+    const double makeMs = duration<double, std::milli>(steady_clock::now() - made).count();
     const sound::Mixer& mixer = sound::Mixer::device();
+    std::printf("making both players (device opened, two synthesizers) %.1f ms\n", makeMs);
     std::printf("driver %s, %d Hz, period %d frames (%.1f ms); SoundFont %s\n", mixer.driverName(),
                 mixer.sampleRate(), mixer.periodFrames(), 1000.0 * mixer.periodFrames() / mixer.sampleRate(),
                 qPrintable(sound::soundFontPath()));

@@ -38,11 +38,13 @@ struct MediaPlayer::Impl {
 
 MediaPlayer::MediaPlayer() : MediaPlayer(Mixer::device()) {}
 
-// The synthesizer is made here, with the screen that owns the player, and not when the first
-// MIDI file is set: loading the SoundFont takes tens of milliseconds, too long for a click.
+// The synthesizer is made with the player, and not when the first MIDI file is set: loading
+// the SoundFont takes 50 to 300 ms, far too long for a click. For the sound card it is made
+// on a helper thread, so that making the players costs the screen that owns them nothing; an
+// offline mixer has no clock, so there it is made before the constructor returns.
 MediaPlayer::MediaPlayer(Mixer& mixer) : d(std::make_unique<Impl>(mixer))
 {
-    prepareSynth(*d->voice, mixer.sampleRate());
+    prepareSynth(*d->voice, mixer.sampleRate(), !mixer.isOffline());
 }
 
 MediaPlayer::~MediaPlayer()

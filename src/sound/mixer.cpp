@@ -96,16 +96,18 @@ void SDLCALL audioCallback(void* userdata, Uint8* stream, int len)
 
 Voice::~Voice()
 {
+    if (synthMaker.joinable())
+        synthMaker.join();
     delete pending.exchange(nullptr);
     delete current;
     for (auto& slot : returned)
         delete slot.exchange(nullptr);
-    destroySynth(synth);
+    destroySynth(synth.load());
 }
 
 Mixer::Mixer(int sampleRate) : rate_(sampleRate), scratch_(ScratchFrames * Channels) {}
 
-Mixer::Mixer(DeviceTag) : rate_(WantedRate), scratch_(ScratchFrames * Channels)
+Mixer::Mixer(DeviceTag) : rate_(WantedRate), offline_(false), scratch_(ScratchFrames * Channels)
 {
     openDevice();
 }
@@ -214,6 +216,8 @@ void Mixer::collect()
             continue;
         for (auto& back : v->returned)
             delete back.exchange(nullptr, std::memory_order_acquire);
+        if (v->synthMaker.joinable() && v->synth.load(std::memory_order_acquire))
+            v->synthMaker.join();
     }
     const std::uint64_t done = renders_.load(std::memory_order_acquire);
     std::erase_if(graveyard_, [&](const Retired& r) {

@@ -35,6 +35,7 @@ public:
     static Mixer& device();
 
     int sampleRate() const { return rate_; }
+    bool isOffline() const { return offline_; }
 
     // Renders `frames` interleaved stereo frames into `out` (overwritten). Called by the
     // audio callback, or by a test on an offline mixer.
@@ -55,6 +56,7 @@ private:
     void openDevice();
 
     int rate_;
+    bool offline_ = true;
     int period_ = 0;
     const char* driver_ = "offline";
     std::uint32_t sdlDevice_ = 0;

@@ -11,6 +11,7 @@
 #include <syn123.h>
 
 #include <algorithm>
+#include <mutex>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -94,6 +95,9 @@ namespace {
 
 Synth* makeSynth(int sampleRate, int channels, const QString& font, bool onDemand)
 {
+    // One at a time: FluidSynth's first synthesizer fills shared tables.
+    static std::mutex oneAtATime;
+    const std::lock_guard<std::mutex> lock(oneAtATime);
     quietFluidSynth();
     auto* s = new Synth;
     s->settings = new_fluid_settings();
@@ -304,42 +308,36 @@ MidiScan scanMidi(const QByteArray& bytes)
 
 class MidiSource final : public Source {
 public:
-    MidiSource(QByteArray bytes, Synth* synth) : bytes_(std::move(bytes)), synth_(synth) {}
+    MidiSource(QByteArray bytes, std::atomic<Synth*>& synth) : bytes_(std::move(bytes)), slot_(synth) {}
     ~MidiSource() override { dropPlayer(); }
 
     void start(int passes) override
     {
         dropPlayer();
-        if (!synth_->synth)
-            return;
-        // A clean synthesizer: no voice, no reverberation left from before.
-        fluid_synth_system_reset(synth_->synth);
-        tail_ = false;
         passes_ = std::max(1, passes);
-        wraps_ = 0;
-        lastTick_ = 0;
-        player_ = new_fluid_player(synth_->synth);
-        if (!player_)
-            return;
-        fluid_player_add_mem(player_, bytes_.constData(), size_t(bytes_.size()));
-        fluid_player_set_loop(player_, passes_);
-        if (fluid_player_play(player_) != FLUID_OK)
-            dropPlayer();
+        tail_ = false;
+        waiting_ = !synth();
+        if (!waiting_)
+            begin();
     }
 
     void stop() override
     {
         dropPlayer();
-        tail_ = false;
-        if (synth_->synth)
+        waiting_ = failed_ = tail_ = false;
+        if (synth() && synth_->synth)
             fluid_synth_system_reset(synth_->synth);
     }
 
     bool render(float* out, int frames) override
     {
-        if (!synth_->synth) {
+        if (waiting_ && synth()) {
+            waiting_ = false;
+            begin();
+        }
+        if (!player_ && !tail_) {
             std::fill(out, out + frames * 2, 0.0f);
-            return player_ ? (dropPlayer(), true) : false;
+            return std::exchange(failed_, false);
         }
         bool endedNow = false;
         // The player's clock is the synthesizer's own block of 64 frames; asking after each
@@ -359,11 +357,41 @@ public:
 
     bool active() const override
     {
-        return player_ || (tail_ && fluid_synth_get_active_voice_count(synth_->synth) > 0);
+        return waiting_ || failed_ || player_ || (tail_ && fluid_synth_get_active_voice_count(synth_->synth) > 0);
     }
 
 private:
     static constexpr int Block = 64;
+
+    Synth* synth()
+    {
+        if (!synth_)
+            synth_ = slot_.load(std::memory_order_acquire);
+        return synth_;
+    }
+
+    // A fresh player for every play: one that was stopped and sought back to the start
+    // loses the notes on its first tick.
+    void begin()
+    {
+        failed_ = true; // until the player runs
+        if (!synth_->synth)
+            return;
+        // A clean synthesizer: no voice, no reverberation left from before.
+        fluid_synth_system_reset(synth_->synth);
+        wraps_ = 0;
+        lastTick_ = 0;
+        player_ = new_fluid_player(synth_->synth);
+        if (!player_)
+            return;
+        fluid_player_add_mem(player_, bytes_.constData(), size_t(bytes_.size()));
+        fluid_player_set_loop(player_, passes_);
+        if (fluid_player_play(player_) != FLUID_OK) {
+            dropPlayer();
+            return;
+        }
+        failed_ = false;
+    }
 
     // The player reports "done" only seconds after the last note; the ticks say it exactly.
     bool finished()
@@ -388,12 +416,15 @@ private:
     }
 
     QByteArray bytes_;
-    Synth* synth_;
+    std::atomic<Synth*>& slot_;
+    Synth* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
     int passes_ = 1;
     int wraps_ = 0;
     int lastTick_ = 0;
     bool tail_ = false;
+    bool waiting_ = false; // played before the synthesizer was made
+    bool failed_ = false;  // played, but no player could run: over at the next block
 };
 
 // ---------------------------------------------------------------------------------------
@@ -607,12 +638,20 @@ bool looksLikeMidi(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-void prepareSynth(Voice& voice, int sampleRate)
+void prepareSynth(Voice& voice, int sampleRate, bool inBackground)
 {
-    if (voice.synth)
+    if (voice.synthRequested)
         return;
+    voice.synthRequested = true;
     const QString font = soundFontPath();
-    voice.synth = makeSynth(sampleRate, 16, font, soundFontLoadsOnDemand(font));
+    const bool onDemand = soundFontLoadsOnDemand(font);
+    const auto make = [&voice, sampleRate, font, onDemand] {
+        voice.synth.store(makeSynth(sampleRate, 16, font, onDemand), std::memory_order_release);
+    };
+    if (inBackground)
+        voice.synthMaker = std::thread(make);
+    else
+        make();
 }
 
 std::unique_ptr<Source> silentSource()
@@ -632,7 +671,7 @@ std::unique_ptr<Source> openSource(const QString& path, Voice& voice, int sample
         const QString font = soundFontPath();
         if (soundFontLoadsOnDemand(font))
             Preloader::instance().load(font, scan.presets);
-        prepareSynth(voice, sampleRate);
+        prepareSynth(voice, sampleRate, false);
         return std::make_unique<MidiSource>(std::move(bytes), voice.synth);
     }
     auto mp3 = std::make_unique<Mp3Source>(std::move(bytes));

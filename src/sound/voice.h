@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <thread>
 
 namespace sound {
 
@@ -29,8 +30,8 @@ public:
     std::uint32_t gen = 0; // which set-file-name of the player made it
 };
 
-// The MIDI synthesizer of one player: created on the UI thread the first time the player
-// is given a MIDI file, used by the audio thread from then on, freed with the voice.
+// The MIDI synthesizer of one player: made when the player is made (on a helper thread for
+// the device, at once for an offline mixer), used by the audio thread, freed with the voice.
 struct Synth;
 void destroySynth(Synth* synth);
 
@@ -69,14 +70,16 @@ struct Voice {
     bool playing = false;
     bool awaitingSound = false;
 
-    // Set on the UI thread before the first MIDI source is posted; the release/acquire of
-    // the mailbox publishes it to the audio thread.
-    Synth* synth = nullptr;
+    // Stored once by whichever thread made it; a MIDI source that starts before it is there
+    // waits for it, silent.
+    std::atomic<Synth*> synth{nullptr};
+    std::thread synthMaker;
+    bool synthRequested = false; // UI thread
     bool unattached = false; // more players than the mixer renders: never sounds
 };
 
-// Makes the voice's MIDI synthesizer if it has none yet (UI thread, before any MIDI source).
-void prepareSynth(Voice& voice, int sampleRate);
+// Has the voice's MIDI synthesizer made, once: in the background, or before returning.
+void prepareSynth(Voice& voice, int sampleRate, bool inBackground);
 
 // Building sources (UI thread). A file that cannot be played gives nullptr.
 std::unique_ptr<Source> openSource(const QString& path, Voice& voice, int sampleRate);
