@@ -101,11 +101,14 @@ int main(int argc, char* argv[])
     MediaPlayer background, effect;
     const double makeMs = duration<double, std::milli>(steady_clock::now() - made).count();
     const sound::Mixer& mixer = sound::Mixer::device();
-    std::printf("making both players (device opened, two synthesizers) %.1f ms\n", makeMs);
+    std::printf("making both players on the UI thread (device opened) %.1f ms\n", makeMs);
     std::printf("driver %s, %d Hz, period %d frames (%.1f ms); SoundFont %s\n", mixer.driverName(),
                 mixer.sampleRate(), mixer.periodFrames(), 1000.0 * mixer.periodFrames() / mixer.sampleRate(),
                 qPrintable(sound::soundFontPath()));
 
+    // The program makes its players with the start screen, long before the first click;
+    // their synthesizers are made meanwhile on a helper thread.
+    std::this_thread::sleep_for(seconds(1));
     latency(effect, "beep.mid");
     latency(effect, "beep.mp3");
 
