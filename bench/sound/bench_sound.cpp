@@ -76,6 +76,9 @@ void latency(MediaPlayer& effect, const char* name)
             ms.push_back((first - t0) / 1e6);
         else
             ++missed;
+        // BENCH_VERBOSE=1 names the slow clicks.
+        if (qEnvironmentVariableIsSet("BENCH_VERBOSE") && (!first || first - t0 > 20'000'000))
+            std::printf("  click %d: %s\n", click, first ? qPrintable(QString::number((first - t0) / 1e6)) : "no sound");
         // Clicks come at any moment of the device's period.
         std::this_thread::sleep_for(milliseconds(40 + random() % 60));
     }
