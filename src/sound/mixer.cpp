@@ -133,6 +133,15 @@ Mixer& Mixer::device()
             if (mixer->sdlDevice_)
                 SDL_CloseAudioDevice(mixer->sdlDevice_);
             mixer->sdlDevice_ = 0;
+            // A synthesizer still being made must not outlive the libraries it is made with.
+            const auto finish = [](Voice* v) {
+                if (v && v->synthMaker.joinable())
+                    v->synthMaker.join();
+            };
+            for (auto& slot : mixer->slots_)
+                finish(slot.load());
+            for (const Retired& r : mixer->graveyard_)
+                finish(r.voice);
         });
         return m;
     }();
