@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 namespace sound {
+
+class Mixer;
 
 // A player for one .mid or .mp3 file at a time, as the screens use it: set a file, play,
 // stop, read the play state. Every call returns at once; the sound goes on by itself.
@@ -16,7 +19,8 @@ public:
     static constexpr int Playing = 2;
     static constexpr int Closed = 6; // no file, or a file that could not be opened
 
-    MediaPlayer();
+    MediaPlayer();                        // plays through the sound card (opened on first use)
+    explicit MediaPlayer(Mixer& mixer);   // plays through the given mixer, e.g. an offline one
     ~MediaPlayer();
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
@@ -32,6 +36,10 @@ public:
     void setVolume(int hundredthsOfDecibel); // 0 is full volume, -200 is 2 dB softer
     void setAutoStart(bool on);
     void setAutoRewind(bool on);
+
+    // For measuring: the steady-clock time (ns) at which the first sound of the latest play
+    // was handed on by the mixer, or 0 while it has not been.
+    std::int64_t firstSoundNs() const;
 
     struct Impl;
 

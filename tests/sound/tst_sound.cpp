@@ -1,0 +1,414 @@
+#include "mediaplayer.h"
+#include "mixer.h"
+#include "muziek.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+using sound::MediaPlayer;
+using sound::Mixer;
+
+namespace {
+
+// Not the files' own 44.1 kHz, so MP3 resampling is always part of what is tested.
+constexpr int Rate = 48000;
+constexpr int Block = 480; // 10 ms
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(SOUND_FIXTURES "/") + QLatin1String(name);
+}
+
+std::vector<float> render(Mixer& mixer, double seconds)
+{
+    std::vector<float> out(std::size_t(seconds * Rate) * 2);
+    for (std::size_t at = 0; at < out.size(); at += Block * 2)
+        mixer.render(out.data() + at, int(std::min<std::size_t>(Block, (out.size() - at) / 2)));
+    return out;
+}
+
+double rms(const std::vector<float>& s, std::size_t from = 0, std::size_t to = SIZE_MAX)
+{
+    to = std::min(to, s.size());
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i)
+        sum += double(s[i]) * s[i];
+    return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
+}
+
+double peak(const std::vector<float>& s)
+{
+    double p = 0;
+    for (float v : s)
+        p = std::max(p, double(std::fabs(v)));
+    return p;
+}
+
+} // namespace
+
+class TestSound : public QObject {
+    Q_OBJECT
+
+private slots:
+    void playCountGivesPasses_data();
+    void playCountGivesPasses();
+    void volumeIsInHundredthsOfDecibel_data();
+    void volumeIsInHundredthsOfDecibel();
+    void newFileNameSilencesAtOnce_data();
+    void newFileNameSilencesAtOnce();
+    void stopAndPlayRestart_data();
+    void stopAndPlayRestart();
+    void twoPlayersMix();
+    void destroyingSilences();
+    void brokenFilesAreSilent_data();
+    void brokenFilesAreSilent();
+    void damagedCopiesNeverCrash();
+    void wisselMuziek_data();
+    void wisselMuziek();
+    void startMuziek_data();
+    void startMuziek();
+};
+
+void TestSound::playCountGivesPasses_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("midi") << fixture("beep.mid") << Rate;
+    QTest::newRow("mp3, resampled") << fixture("beep.mp3") << Rate;
+    QTest::newRow("mp3 at its own 32 kHz") << fixture("beep.mp3") << 32000;
+}
+
+// Each fixture is 0.5 s: a tone at its start, then silence. Ten passes are ten tones in
+// 5 s, playing all along, and then the player stops by itself with the file still loaded.
+void TestSound::playCountGivesPasses()
+{
+    QFETCH(QString, file);
+    QFETCH(int, rate);
+    Mixer mixer(rate);
+    MediaPlayer player(mixer);
+    player.setPlayCount(10);
+    player.setFileName(file);
+    player.play();
+
+    std::vector<float> out;
+    int endBlock = -1;
+    for (int b = 0; b < 700 && endBlock < 0; ++b) {
+        std::vector<float> block(Block * 2);
+        mixer.render(block.data(), Block);
+        out.insert(out.end(), block.begin(), block.end());
+        if (player.playState() != MediaPlayer::Playing)
+            endBlock = b;
+    }
+    QCOMPARE(player.playState(), MediaPlayer::Stopped);
+    const double seconds = (endBlock + 1) * double(Block) / rate;
+    QVERIFY2(std::fabs(seconds - 5.0) < 0.03, qPrintable(QString::number(seconds)));
+
+    // Count the tones: windows of 10 ms, loud above a quarter of the peak, quiet below 5 %.
+    const double top = peak(out);
+    QVERIFY(top > 0.01);
+    int onsets = 0;
+    bool loud = false;
+    for (std::size_t at = 0; at + Block * 2 <= out.size(); at += Block * 2) {
+        const double level = rms(out, at, at + Block * 2) * std::sqrt(2.0);
+        if (!loud && level > top / 4) {
+            loud = true;
+            ++onsets;
+        } else if (loud && level < top / 20) {
+            loud = false;
+        }
+    }
+    QCOMPARE(onsets, 10);
+
+    // The file is still loaded: play starts it again.
+    player.play();
+    QCOMPARE(player.playState(), MediaPlayer::Playing);
+    std::vector<float> again(Block * 2 * 20);
+    for (std::size_t at = 0; at < again.size(); at += Block * 2)
+        mixer.render(again.data() + at, Block);
+    QVERIFY(rms(again) > 0.001);
+}
+
+void TestSound::volumeIsInHundredthsOfDecibel_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("midi") << fixture("trio.mid");
+    QTest::newRow("mp3") << fixture("beep.mp3");
+}
+
+void TestSound::volumeIsInHundredthsOfDecibel()
+{
+    QFETCH(QString, file);
+    double level[2];
+    const int volumes[2] = {0, -200};
+    for (int i = 0; i < 2; ++i) {
+        Mixer mixer(Rate);
+        MediaPlayer player(mixer);
+        player.setVolume(volumes[i]);
+        player.setFileName(file);
+        player.play();
+        level[i] = rms(render(mixer, 1.0));
+    }
+    QVERIFY(level[0] > 0.001);
+    const double ratio = level[1] / level[0];
+    QVERIFY2(std::fabs(ratio - 0.794) <= 0.01, qPrintable(QString::number(ratio)));
+}
+
+void TestSound::newFileNameSilencesAtOnce_data()
+{
+    QTest::addColumn<QString>("playing");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("midi, then mp3") << fixture("trio.mid") << fixture("beep.mp3");
+    QTest::newRow("mp3, then midi") << fixture("beep.mp3") << fixture("beep.mid");
+    QTest::newRow("midi, then the same midi") << fixture("trio.mid") << fixture("trio.mid");
+    QTest::newRow("mp3, then a missing file") << fixture("beep.mp3") << fixture("missing.mp3");
+}
+
+void TestSound::newFileNameSilencesAtOnce()
+{
+    QFETCH(QString, playing);
+    QFETCH(QString, next);
+    Mixer mixer(Rate);
+    MediaPlayer player(mixer);
+    player.setPlayCount(10);
+    player.setFileName(playing);
+    player.play();
+    QVERIFY(rms(render(mixer, 0.1)) > 0.001);
+
+    player.setFileName(next);
+    QVERIFY(player.playState() != MediaPlayer::Playing);
+    if (QFile::exists(next))
+        QCOMPARE(player.playState(), MediaPlayer::Stopped);
+    QCOMPARE(peak(render(mixer, 0.5)), 0.0);
+
+    // A play right after the file name starts the new file.
+    player.setFileName(next);
+    player.play();
+    if (QFile::exists(next)) {
+        QCOMPARE(player.playState(), MediaPlayer::Playing);
+        QVERIFY(rms(render(mixer, 0.2)) > 0.001);
+    }
+}
+
+void TestSound::stopAndPlayRestart_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("midi") << fixture("trio.mid");
+    QTest::newRow("mp3") << fixture("beep.mp3");
+}
+
+void TestSound::stopAndPlayRestart()
+{
+    QFETCH(QString, file);
+    Mixer mixer(Rate);
+    MediaPlayer player(mixer);
+    player.stop(); // no file: nothing happens
+    QCOMPARE(player.playState(), MediaPlayer::Closed);
+    player.setFileName(file);
+    player.stop(); // not playing: nothing happens
+    QCOMPARE(player.playState(), MediaPlayer::Stopped);
+
+    player.play();
+    const std::vector<float> first = render(mixer, 0.15);
+    player.stop();
+    QCOMPARE(player.playState(), MediaPlayer::Stopped);
+    QCOMPARE(peak(render(mixer, 0.3)), 0.0);
+
+    player.play();
+    QCOMPARE(player.playState(), MediaPlayer::Playing);
+    const std::vector<float> again = render(mixer, 0.15);
+    // From the beginning again, not from where it stopped: the same loudness, 10 ms by
+    // 10 ms, as the first time (a MIDI file's events start on the synthesizer's own block
+    // of 64 frames, so its samples may be that much apart).
+    QVERIFY(rms(first) > 0.001);
+    for (std::size_t at = 0; at < first.size(); at += Block * 2) {
+        const double a = rms(first, at, at + Block * 2), b = rms(again, at, at + Block * 2);
+        QVERIFY2(std::fabs(a - b) <= 0.2 * a, qPrintable(QStringLiteral("%1 ms: %2 against %3").arg(at / 96).arg(b).arg(a)));
+    }
+}
+
+void TestSound::twoPlayersMix()
+{
+    const QString files[2] = {fixture("trio.mid"), fixture("beep.mp3")};
+    std::vector<float> alone[2];
+    for (int i = 0; i < 2; ++i) {
+        Mixer mixer(Rate);
+        MediaPlayer player(mixer);
+        player.setVolume(-200 * i);
+        player.setFileName(files[i]);
+        player.play();
+        alone[i] = render(mixer, 0.8);
+    }
+    Mixer mixer(Rate);
+    MediaPlayer background(mixer), effect(mixer);
+    background.setFileName(files[0]);
+    effect.setFileName(files[1]);
+    effect.setVolume(-200);
+    background.play();
+    effect.play();
+    QCOMPARE(background.playState(), MediaPlayer::Playing);
+    QCOMPARE(effect.playState(), MediaPlayer::Playing);
+    const std::vector<float> both = render(mixer, 0.8);
+    double err = 0;
+    for (std::size_t i = 0; i < both.size(); ++i)
+        err = std::max(err, double(std::fabs(both[i] - alone[0][i] - alone[1][i])));
+    QVERIFY(rms(alone[0]) > 0.001 && rms(alone[1]) > 0.001);
+    QVERIFY2(err < 1e-5, qPrintable(QString::number(err)));
+}
+
+void TestSound::destroyingSilences()
+{
+    Mixer mixer(Rate);
+    auto player = std::make_unique<MediaPlayer>(mixer);
+    player->setFileName(fixture("beep.mid"));
+    player->play();
+    QVERIFY(rms(render(mixer, 0.1)) > 0.001);
+    player.reset();
+    QCOMPARE(peak(render(mixer, 0.2)), 0.0);
+}
+
+void TestSound::brokenFilesAreSilent_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* name : {"missing.mid", "missing.mp3", "empty.mid", "empty.mp3", "garbage.mid",
+                             "garbage.mp3", "truncated.mid", "truncated.mp3"})
+        QTest::newRow(name) << fixture(name);
+    QTest::newRow("a folder") << QStringLiteral(SOUND_FIXTURES);
+    QTest::newRow("mp3 named .mid") << QStringLiteral("beep-mp3.mid");
+}
+
+// Set, play, render: nothing is heard, the player does not play, and nothing waits.
+void TestSound::brokenFilesAreSilent()
+{
+    QFETCH(QString, file);
+    QTemporaryDir scratch;
+    if (QFileInfo(file).isRelative()) {
+        QVERIFY(QFile::copy(fixture("beep.mp3"), scratch.filePath(file)));
+        file = scratch.filePath(file);
+    }
+    Mixer mixer(Rate);
+    MediaPlayer player(mixer);
+    player.setPlayCount(10);
+    player.setFileName(file);
+    player.play();
+    QVERIFY(player.playState() != MediaPlayer::Playing);
+    QCOMPARE(peak(render(mixer, 1.0)), 0.0);
+    QVERIFY(player.playState() != MediaPlayer::Playing);
+    player.stop();
+    QVERIFY(player.playState() != MediaPlayer::Playing);
+}
+
+// Copies of the good files, cut off or with bytes overwritten: whatever each one does, the
+// player answers, renders and ends up in one of its states.
+void TestSound::damagedCopiesNeverCrash()
+{
+    QTemporaryDir scratch;
+    std::mt19937 random(1215);
+    Mixer mixer(Rate);
+    MediaPlayer player(mixer);
+    player.setPlayCount(3);
+    for (const char* name : {"beep.mid", "trio.mid", "waltz.mid", "beep.mp3"}) {
+        QFile good(fixture(name));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        const QByteArray bytes = good.readAll();
+        for (int copy = 0; copy < 60; ++copy) {
+            QByteArray bad = bytes;
+            if (copy % 2)
+                bad.truncate(int(random() % bytes.size()));
+            else
+                for (int n = 1 + int(random() % 8); n > 0; --n)
+                    bad[int(random() % bad.size())] = char(random());
+            const QString path = scratch.filePath(QString::number(copy) + "-" + name);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bad);
+            file.close();
+            player.stop();
+            player.setFileName(path);
+            player.play();
+            render(mixer, 0.3);
+            const int state = player.playState();
+            QVERIFY2(state == MediaPlayer::Stopped || state == MediaPlayer::Playing || state == MediaPlayer::Closed,
+                     qPrintable(path));
+        }
+    }
+}
+
+void TestSound::wisselMuziek_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("1, playing: stop") << "1" << MediaPlayer::Playing << MediaPlayer::Stopped;
+    QTest::newRow("1, stopped: play") << "1" << MediaPlayer::Stopped << MediaPlayer::Playing;
+    QTest::newRow("1, no file: nothing") << "1" << MediaPlayer::Closed << MediaPlayer::Closed;
+    QTest::newRow("2, playing: stop") << "2" << MediaPlayer::Playing << MediaPlayer::Stopped;
+    QTest::newRow("2, stopped: stays") << "2" << MediaPlayer::Stopped << MediaPlayer::Stopped;
+    QTest::newRow("empty, playing: stop") << "" << MediaPlayer::Playing << MediaPlayer::Stopped;
+    QTest::newRow("' 1', playing: stop") << " 1" << MediaPlayer::Playing << MediaPlayer::Stopped;
+}
+
+void TestSound::wisselMuziek()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    Mixer mixer(Rate);
+    MediaPlayer background(mixer);
+    background.setPlayCount(10);
+    if (before != MediaPlayer::Closed)
+        background.setFileName(fixture("beep.mp3"));
+    if (before == MediaPlayer::Playing)
+        background.play();
+    render(mixer, 0.1);
+    QCOMPARE(background.playState(), before);
+
+    Muziek::WisselMuziek(setting, background);
+    QCOMPARE(background.playState(), after);
+    const double level = rms(render(mixer, 0.2));
+    QCOMPARE(level > 0.001, after == MediaPlayer::Playing);
+}
+
+void TestSound::startMuziek_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("present") << "radetsky.mid" << true;
+    QTest::newRow("absent") << "" << false;
+    QTest::newRow("in capitals") << "RADETSKY.MID" << false;
+    QTest::newRow("one capital") << "Radetsky.mid" << false;
+    QTest::newRow("a folder of that name") << "radetsky.mid/" << false;
+}
+
+void TestSound::startMuziek()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, plays);
+    QTemporaryDir media;
+    QVERIFY(media.isValid());
+    QVERIFY(QDir(media.path()).mkpath("Geluid"));
+    const QString target = media.path() + "/Geluid/" + stored;
+    if (stored.endsWith('/'))
+        QVERIFY(QDir().mkpath(target));
+    else if (!stored.isEmpty())
+        QVERIFY(QFile::copy(fixture("beep.mid"), target));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(media.path()));
+
+    Mixer mixer(Rate);
+    MediaPlayer background(mixer);
+    Muziek::StartMuziek(background);
+    QDir::setCurrent(before);
+
+    QCOMPARE(background.playState(), plays ? MediaPlayer::Playing : MediaPlayer::Closed);
+    QCOMPARE(rms(render(mixer, 0.2)) > 0.001, plays);
+}
+
+QTEST_GUILESS_MAIN(TestSound)
+#include "tst_sound.moc"
