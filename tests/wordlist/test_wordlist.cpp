@@ -41,10 +41,6 @@ const QByteArray Fixture = "alt|de laagste vrouwenstem\r\n"
                            "stemvork|een vork die \xE9\xE9n toon geeft\r\n"
                            "tenor|de hoogste mannenstem\r\n";
 
-// The shortest MIDI file that plays: one note on one track.
-const QByteArray TinyMidi = QByteArray::fromHex("4d546864000000060000000100604d54726b0000000c"
-                                                "00903c406083003c0000ff2f00");
-
 // The right-hand side of the word list: "idle", "chosen", "revealed", or what is wrong.
 QString stateOf(frmLijst& lijst)
 {
@@ -103,9 +99,8 @@ private slots:
         QVERIFY(QDir::setCurrent(media.path()));
         QVERIFY(QDir(media.path()).mkpath(QStringLiteral("Data")));
         QVERIFY(QDir(media.path()).mkpath(QStringLiteral("Geluid")));
-        QFile midi(media.filePath(QStringLiteral("Geluid/radetsky.mid")));
-        QVERIFY(midi.open(QIODevice::WriteOnly));
-        midi.write(TinyMidi);
+        QVERIFY(QFile::copy(QStringLiteral(TONIVERS_SOURCE_DIR "/content/Geluid/radetsky.mid"),
+                            media.filePath(QStringLiteral("Geluid/radetsky.mid"))));
     }
 
     void cleanupTestCase()
