@@ -74,6 +74,12 @@ class Audio:
     def mark(self):
         return os.path.getsize(self.path) if os.path.exists(self.path) else 0
 
+    def level(self, seconds):
+        """The RMS of what the program plays during the next `seconds`."""
+        start = self.mark()
+        time.sleep(seconds)
+        return self.rms_since(start)
+
     def rms_since(self, start):
         if not os.path.exists(self.path):
             return 0.0
@@ -122,9 +128,7 @@ def main():
         elapsed = time.time() - started
         check(2.8 <= elapsed <= 5.0, "after about three seconds (%.2f s)" % elapsed)
         time.sleep(1.0)
-        mark = audio.mark()
-        time.sleep(1.5)
-        level = audio.rms_since(mark)
+        level = audio.level(1.5)
         shot(env, "2-introduction")
         check(level > 0.005, "the start-up piece plays during the introduction (rms %.4f)" % level)
 
@@ -143,16 +147,12 @@ def main():
         # Music off and on again.
         x(env, "xdotool", "key", "alt+u")
         time.sleep(0.6)
-        mark = audio.mark()
-        time.sleep(1.2)
-        silent = audio.rms_since(mark)
+        silent = audio.level(1.2)
         shot(env, "4-music-off")
         check(silent < 1e-4, "UIT silences the music (rms %.6f)" % silent)
         x(env, "xdotool", "key", "alt+a")
         time.sleep(0.6)
-        mark = audio.mark()
-        time.sleep(1.5)
-        level = audio.rms_since(mark)
+        level = audio.level(1.5)
         shot(env, "5-music-on")
         check(level > 0.005, "AAN brings the music back (rms %.4f)" % level)
 
@@ -176,9 +176,7 @@ def main():
         goodbye = time.time()
         time.sleep(0.8)
         shot(env, "7-goodbye")
-        mark = audio.mark()
-        time.sleep(1.0)
-        quiet = audio.rms_since(mark)
+        quiet = audio.level(1.0)
         check(quiet < 1e-4, "the goodbye screen is silent (rms %.6f)" % quiet)
         try:
             status = program.wait(timeout=8)
