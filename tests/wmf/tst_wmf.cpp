@@ -136,12 +136,12 @@ private slots:
             points += record(0x0324, polygon);
         QTest::newRow("too many points") << placeable(points) << QStringLiteral("te veel punten");
 
-        // 2048x2048 one-bit bitmaps: 4 M pixels each, 16 M for the whole file at most.
+        // 2048x2048 one-bit bitmaps: 4 M pixels each (the most for one), 8 M for the whole file.
         QByteArray dib = words({40, 0, 2048, 0, 2048, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         dib += QByteArray(8, '\0') + QByteArray(2048 * 256, '\0');
         const QByteArray stretch = record(0x0F43, words({0x0020, 0x00CC, 0, 2048, 2048, 0, 0, 100, 100, 0, 0}) + dib);
         QTest::newRow("too many bitmap pixels")
-            << placeable(stretch + stretch + stretch + stretch + stretch) << QStringLiteral("te veel bitmapbeeldpunten");
+            << placeable(stretch + stretch + stretch) << QStringLiteral("te veel bitmapbeeldpunten");
 
         QByteArray huge = placeable({});
         huge += QByteArray((32 << 20) + 2 - huge.size(), '\0');

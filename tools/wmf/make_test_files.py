@@ -117,7 +117,8 @@ def mapping():
          record(SAVEDC), *quadrant(0, 1000),
          record(INTERSECTCLIPRECT, words(90, 90, 10, 10)), record(EXCLUDECLIPRECT, words(60, 60, 40, 40)),
          brush(0, BLACK), select(1), rect_rec(RECTANGLE, 0, 0, 100, 100), delete(1), record(RESTOREDC, words(1)),
-         record(SAVEDC), *quadrant(1000, 1000), record(SCALEWINDOWEXT, words(1, 2, 1, 2)),
+         record(SAVEDC), *quadrant(900, 1000), record(OFFSETVIEWPORTORG, words(0, 100)),
+         record(SCALEWINDOWEXT, words(1, 2, 1, 2)),
          record(OFFSETWINDOWORG, words(-100, -100)),
          brush(2, RED, 4), select(1), record(SETBKCOLOR, colorref(*RED)), sq(), delete(1),
          record(RESTOREDC, words(0xFFFF)),
@@ -132,6 +133,7 @@ def escapes_and_unknown():
          record(CREATEPALETTE, words(0x300, 1, 0, 0)), record(SELECTPALETTE, words(0)),
          record(CREATEREGION, words(0, 0, 0, 0, 0, 0)), record(0x012C, words(1)),
          record(SETROP2, words(13)), record(SETSTRETCHBLTMODE, words(4)),
+         record(0x0035), record(0x0231, words(0, 0)),
          record(RECTANGLE, words(1)), record(ARC, words(1, 2)), record(ROUNDRECT),
          record(EXTTEXTOUT, words(1)), select(5), delete(5), select(5)]
     return placeable(r, objects=2)

@@ -21,8 +21,8 @@ constexpr std::size_t kMaxSaveDepth = 256;
 // All polygons, polylines and poly-polygons of a file together.
 constexpr qint64 kMaxPoints = 2'000'000;
 // One bitmap, and all bitmaps of a file together (4 bytes a pixel once decoded).
-constexpr qint64 kMaxBitmapPixels = 1 << 23;
-constexpr qint64 kMaxTotalPixels = 1 << 24;
+constexpr qint64 kMaxBitmapPixels = 1 << 22;
+constexpr qint64 kMaxTotalPixels = 1 << 23;
 // All characters of all text records.
 constexpr qint64 kMaxChars = 200'000;
 // Window and viewport values beyond this are not a drawing but an attempt to overflow.
