@@ -130,7 +130,7 @@ private slots:
 
         QByteArray polygon = words({16000});
         for (int i = 0; i < 16000; ++i)
-            polygon += words({i % 1000, (i * 7) % 1000});
+            polygon += words({i % 2, 0});
         QByteArray points;
         for (int i = 0; i < 126; ++i)
             points += record(0x0324, polygon);
@@ -142,6 +142,21 @@ private slots:
         const QByteArray stretch = record(0x0F43, words({0x0020, 0x00CC, 0, 2048, 2048, 0, 0, 100, 100, 0, 0}) + dib);
         QTest::newRow("too many bitmap pixels")
             << placeable(stretch + stretch + stretch) << QStringLiteral("te veel bitmapbeeldpunten");
+
+        // Edges that all cross each other, stroked with a wide pen: seconds of rasterizing.
+        QByteArray star = words({16000});
+        for (int i = 0; i < 16000; ++i)
+            star += words({(i * 37) % 1000, (i * 91) % 1000});
+        const QByteArray widePen = record(0x02FA, words({0, 30, 0, 0, 0})) + record(0x012D, words({0}));
+        QTest::newRow("too costly to paint") << placeable(widePen + record(0x0324, star))
+                                             << QStringLiteral("tekening te bewerkelijk om te tekenen");
+
+        // Large characters are filled as outlines, one by one.
+        QByteArray letters = record(0x02FB, words({-200, 0, 0, 0, 400, 0, 0, 0, 0}) + QByteArray("Arial\0", 6))
+                             + record(0x012D, words({0}));
+        for (int i = 0; i < 20000; ++i)
+            letters += record(0x0A32, words({i % 1000, (i * 7) % 1000, 3, 0}) + QByteArray("abc\0", 4) + words({50, 50, 50}));
+        QTest::newRow("too much large text") << placeable(letters) << QStringLiteral("tekening te bewerkelijk om te tekenen");
 
         QByteArray huge = placeable({});
         huge += QByteArray((32 << 20) + 2 - huge.size(), '\0');

@@ -165,6 +165,8 @@ PASS = {
     "more-objects-than-the-table-holds.wmf": full_object_table,
     "endless-savedc-and-restoredc.wmf": endless_savedc,
     "inkscape-size-field.wmf": inkscape_size_field,
+    "many-excluded-clip-rectangles.wmf": lambda: placeable([record(EXCLUDECLIPRECT, words(i % 1000 + 3, i % 997 + 3, i % 1000, i % 997))
+                                                            for i in range(3000)] + [rect_rec(RECTANGLE, 0, 0, 1000, 1000)]),
     "missing-eof-record.wmf": lambda: placeable([brush(0, RED), select(0), rect_rec(RECTANGLE, 0, 0, 9, 9)], eof=False),
     "trailing-padding.wmf": lambda: placeable([rect_rec(RECTANGLE, 0, 0, 9, 9)]) + b"\0\0\0\0",
     "zero-window-extent-ignored.wmf": lambda: placeable([record(SETWINDOWEXT, words(0, 100)), rect_rec(ELLIPSE, 0, 0, 900, 900)]),

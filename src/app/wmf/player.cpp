@@ -1,6 +1,7 @@
 #include "wmf/player.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QtMath>
@@ -19,7 +20,7 @@ constexpr int kMaxObjects = 4096;
 // Deeper SAVEDC nesting is ignored, so an endless run of saves costs nothing.
 constexpr std::size_t kMaxSaveDepth = 256;
 // All polygons, polylines and poly-polygons of a file together.
-constexpr qint64 kMaxPoints = 2'000'000;
+constexpr qint64 kMaxPoints = 250'000;
 // One bitmap, and all bitmaps of a file together (4 bytes a pixel once decoded).
 constexpr qint64 kMaxBitmapPixels = 1 << 22;
 constexpr qint64 kMaxTotalPixels = 1 << 23;
@@ -28,9 +29,27 @@ constexpr qint64 kMaxChars = 200'000;
 // Window and viewport values beyond this are not a drawing but an attempt to overflow.
 constexpr qreal kMaxMapping = 1 << 24;
 // A clip path this complex stops taking further clip records.
-constexpr int kMaxClipElements = 4000;
+constexpr int kMaxClipElements = 500;
 // Text larger than this many target units is drawn at this size.
 constexpr qreal kMaxTextPixels = 4096;
+// What painting a file may cost, added up while checking it, in units of about 5 µs of painting
+// at 400x400 (measured on this kind of machine, busy): every drawing record costs one, every
+// point half a unit, a shape covering the whole frame ten more, each frame diagonal of outline
+// 40 to fill, 30 to stroke with a thin pen and 70 with a wide one, and a shape whose edges cross
+// each scanline many times the square of that number (see outline()); characters cost by their
+// size (see glyphWork()). The cap is about a second of painting; clip art stays far below it
+// (the Inkscape drawings of the fidelity set add up to a few hundred units), so only a file
+// built to keep the painter busy comes near it.
+constexpr double kMaxWork = 200'000;
+constexpr double kAreaWork = 10;
+constexpr double kPointWork = 0.5;
+constexpr double kFillWork = 40;
+constexpr double kThinPenWork = 30;
+constexpr double kWidePenWork = 70;
+constexpr double kFillCrossingWork = 0.2;
+constexpr double kWideCrossingWork = 2.4;
+constexpr double kCharWork = 0.5;
+constexpr double kGlyphWork = 60; // per character, times its height in frame diagonals
 
 enum : quint16 { BkTransparent = 1, BkOpaque = 2 };
 enum : quint16 { MmIsotropic = 7 };
@@ -167,8 +186,89 @@ static bool saneOrigin(QPointF p)
     return std::abs(p.x()) <= kMaxMapping && std::abs(p.y()) <= kMaxMapping;
 }
 
+bool Player::charge(double units, QString* error)
+{
+    if (painter_)
+        return true;
+    work_ += units;
+    if (work_ <= kMaxWork)
+        return true;
+    if (error)
+        *error = invalid("tekening te bewerkelijk om te tekenen");
+    return false;
+}
+
+double Player::area(const QRectF& logical) const
+{
+    const QRectF f = data_.frame;
+    const QRectF r = toTarget_.mapRect(logical.normalized()).intersected(f);
+    return kAreaWork * r.width() * r.height() / (f.width() * f.height());
+}
+
+double Player::lengthWork(bool filled) const
+{
+    double work = filled && dc_.brush.style != BsNull ? kFillWork : 0;
+    if ((dc_.pen.style & 0x000F) != PsNull) {
+        const QRectF f = data_.frame;
+        const qreal width = dc_.pen.width * std::sqrt(std::abs(toTarget_.determinant()));
+        // Two pixels at 400x400 and more: the stroker's outline is what costs.
+        work += width * 200 > std::max(f.width(), f.height()) ? kWidePenWork : kThinPenWork;
+    }
+    return work;
+}
+
+double Player::outline(const QList<QPolygonF>& parts, bool closed, bool filled) const
+{
+    const QRectF f = data_.frame;
+    const qreal diagonal = std::hypot(f.width(), f.height());
+    double length = 0, rise = 0;
+    qreal top = 0, bottom = 0;
+    bool first = true;
+    for (const QPolygonF& logical : parts) {
+        const qsizetype n = logical.size();
+        for (qsizetype i = 0; i + 1 < n + (closed ? 1 : 0); ++i) {
+            const QPointF a = toTarget_.map(logical[i]), b = toTarget_.map(logical[(i + 1) % n]);
+            // What lies beyond the frame is clipped away cheaply.
+            length += std::min(QLineF(a, b).length(), 2 * diagonal);
+            rise += std::min(std::abs(b.y() - a.y()), 2 * f.height());
+            top = first ? std::min(a.y(), b.y()) : std::min({top, a.y(), b.y()});
+            bottom = first ? std::max(a.y(), b.y()) : std::max({bottom, a.y(), b.y()});
+            first = false;
+        }
+    }
+    double work = lengthWork(filled) * length / diagonal;
+    // The antialiasing rasterizer sorts the edges crossing a scanline one by one, so a shape
+    // whose edges cross each scanline a thousand times costs as much as a million small shapes.
+    const double crossing = (filled && dc_.brush.style != BsNull ? kFillCrossingWork : 0)
+                            + (lengthWork(false) >= kWidePenWork ? kWideCrossingWork : 0);
+    if (crossing > 0 && rise > 0) {
+        const double height = std::clamp<double>(bottom - top, f.height() / 400, 2 * f.height());
+        const double crossings = rise / height;
+        work += crossing * crossings * crossings * height / f.height();
+    }
+    for (const QPolygonF& part : parts)
+        work += kPointWork * double(part.size());
+    return work;
+}
+
+double Player::glyphWork() const
+{
+    // Large glyphs are filled as outlines, which costs by their size.
+    const QRectF f = data_.frame;
+    const qreal em = (dc_.font.height ? std::abs(qreal(dc_.font.height)) : 12) * std::abs(toTarget_.m22());
+    return kCharWork + kGlyphWork * std::min<qreal>(em / std::hypot(f.width(), f.height()), 2);
+}
+
+double Player::box(const QRectF& logical) const
+{
+    const QRectF r = logical.normalized();
+    // Filling a box costs its area; only its outline costs by length.
+    return area(r) + outline({QPolygonF(r)}, true, false);
+}
+
 void Player::applyTransform()
 {
+    applyClip();
     if (!transformDirty_)
         return;
     painter_->setTransform(toTarget_ * base_);
@@ -177,8 +277,9 @@ void Player::applyTransform()
 
 void Player::applyClip()
 {
-    if (!painter_)
+    if (!painter_ || !clipDirty_)
         return;
+    clipDirty_ = false;
     painter_->setTransform(base_);
     transformDirty_ = true;
     if (callerClipped_)
@@ -227,7 +328,7 @@ void Player::clipRect(const QRectF& logical, bool exclude)
         b.addRect(r);
         dc_.clip = exclude ? dc_.clip.subtracted(b) : dc_.clip.intersected(b);
     }
-    applyClip();
+    clipDirty_ = true;
 }
 
 QPen Player::pen() const
@@ -339,17 +440,11 @@ void Player::arc(const Params& p, int kind)
     shape([&] { painter_->drawPath(path); }, kind != 0);
 }
 
-void Player::text(QPointF at, const QByteArray& bytes, const std::vector<qreal>& dx, quint16 options,
-                  const QRectF* rect)
+Player::TextFont Player::makeTextFont(const FontData& fd, qreal sy) const
 {
-    applyTransform();
-    if (rect && (options & EtoOpaque))
-        painter_->fillRect(*rect, dc_.bkColor);
-    if (bytes.isEmpty())
-        return;
-
-    const FontData& fd = dc_.font;
-    const qreal sx = std::abs(toTarget_.m11()), sy = std::abs(toTarget_.m22());
+    TextFont t;
+    t.data = fd;
+    t.sy = sy;
     QFont font(fd.face.isEmpty() ? QStringLiteral("Arial") : fd.face);
     font.setWeight(QFont::Weight(std::clamp<int>(fd.weight > 0 ? fd.weight : 400, 1, 1000)));
     font.setItalic(fd.italic);
@@ -367,11 +462,34 @@ void Player::text(QPointF at, const QByteArray& bytes, const std::vector<qreal>&
     }
     em = std::min(em, kMaxTextPixels);
     if (em < 0.25)
-        return;
+        return t;
     const qreal dpi = painter_->device() ? painter_->device()->logicalDpiY() : 96;
     font.setPointSizeF(em * 72 / (dpi > 0 ? dpi : 96));
-    const QFontMetricsF m(font, painter_->device());
+    t.font = font;
+    t.metrics = QFontMetricsF(font, painter_->device());
+    t.visible = true;
+    return t;
+}
+
+void Player::text(QPointF at, const QByteArray& bytes, const std::vector<qreal>& dx, quint16 options,
+                  const QRectF* rect)
+{
+    applyTransform();
+    if (rect && (options & EtoOpaque))
+        painter_->fillRect(*rect, dc_.bkColor);
+    if (bytes.isEmpty())
+        return;
+
+    const FontData& fd = dc_.font;
+    const qreal sx = std::abs(toTarget_.m11()), sy = std::abs(toTarget_.m22());
+    if (textFont_.sy != sy || !(textFont_.data == fd))
+        textFont_ = makeTextFont(fd, sy);
+    if (!textFont_.visible)
+        return;
+    const QFont& font = textFont_.font;
+    const QFontMetricsF& m = textFont_.metrics;
     const QString s = decodeText(bytes);
+
 
     qreal width = 0;
     if (!dx.empty()) {
@@ -411,10 +529,29 @@ void Player::text(QPointF at, const QByteArray& bytes, const std::vector<qreal>&
     if (dx.empty()) {
         painter_->drawText(QPointF(x0, y0), s);
     } else {
+        // Placed glyph by glyph at the record's advances; one glyph run is far cheaper than a
+        // text layout per character.
+        if (!textFont_.raw.isValid())
+            textFont_.raw = QRawFont::fromFont(font);
+        const QList<quint32> glyphs = textFont_.raw.glyphIndexesForString(s);
+        QList<QPointF> positions;
+        positions.reserve(s.size());
         qreal x = x0;
         for (qsizetype i = 0; i < s.size(); ++i) {
-            painter_->drawText(QPointF(x, y0), QString(s[i]));
+            positions.append(QPointF(x, y0));
             x += dx[std::size_t(i)] * sx;
+        }
+        if (glyphs.size() == positions.size()) {
+            QGlyphRun run;
+            run.setRawFont(textFont_.raw);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            run.setUnderline(font.underline());
+            run.setStrikeOut(font.strikeOut());
+            painter_->drawGlyphRun(QPointF(0, 0), run);
+        } else {
+            for (qsizetype i = 0; i < s.size(); ++i)
+                painter_->drawText(positions[i], QString(s[i]));
         }
     }
     painter_->restore();
@@ -517,6 +654,8 @@ bool Player::bitmap(const Params& p, quint32 dibAt, quint16 usage, QRect src, co
                     QString* error)
 {
     if (decodeInto_) {
+        if (!charge(1 + 2 * area(dest), error))
+            return false;
         QImage image;
         bool bottomUp = true;
         const qint64 size = qint64(p.words - std::min(p.words, dibAt)) * 2;
@@ -548,6 +687,7 @@ void Player::blitImage(const QImage& image, const QRectF& dest, quint32 rop)
 {
     if (dest.width() == 0 || dest.height() == 0)
         return;
+    applyClip();
     // Map the image's own pixels onto the destination, which may be mirrored.
     const QTransform place(dest.width() / image.width(), 0, 0, dest.height() / image.height(), dest.x(), dest.y());
     painter_->setTransform(place * toTarget_ * base_);
@@ -609,7 +749,7 @@ bool Player::play(const Record& r, QString* error)
         dc_ = saved_[keep];
         saved_.resize(keep);
         mappingChanged();
-        applyClip();
+        clipDirty_ = true;
         return true;
     }
     case rec::SetMapMode:
@@ -758,7 +898,7 @@ bool Player::play(const Record& r, QString* error)
             const QPointF d(p.s(1) * toTarget_.m11(), p.s(0) * toTarget_.m22());
             dc_.clipRect.translate(d);
             dc_.clip.translate(d);
-            applyClip();
+            clipDirty_ = true;
         }
         return true;
 
@@ -768,6 +908,8 @@ bool Player::play(const Record& r, QString* error)
         return true;
     case rec::LineTo: {
         const QPointF to = p.yx(0);
+        if (!charge(1 + outline({QPolygonF({dc_.position, to})}, false, false), error))
+            return false;
         if (draw) {
             const QLineF line(dc_.position, to);
             shape([&] { painter_->drawLine(line); }, false);
@@ -776,6 +918,8 @@ bool Player::play(const Record& r, QString* error)
         return true;
     }
     case rec::SetPixel:
+        if (!charge(1, error))
+            return false;
         if (draw && p.words >= 4) {
             applyTransform();
             painter_->fillRect(QRectF(p.yx(2), QSizeF(1, 1)), p.color(0));
@@ -788,11 +932,15 @@ bool Player::play(const Record& r, QString* error)
             return fail("meer punten dan het record bevat");
         if (!countPoints(n))
             return fail("te veel punten");
-        if (!draw || n < 2)
-            return true;
         QPolygonF poly(n);
         for (quint32 i = 0; i < n; ++i)
             poly[i] = p.xy(1 + 2 * i);
+        if (!draw) {
+            const bool closed = r.function == rec::Polygon;
+            return charge(1 + outline({poly}, closed, closed) + (closed ? area(poly.boundingRect()) : 0), error);
+        }
+        if (n < 2)
+            return true;
         if (r.function == rec::Polyline) {
             shape([&] { painter_->drawPolyline(poly); }, false);
         } else {
@@ -812,9 +960,8 @@ bool Player::play(const Record& r, QString* error)
             return fail("meer punten dan het record bevat");
         if (!countPoints(total))
             return fail("te veel punten");
-        if (!draw)
-            return true;
         QPainterPath path;
+        QList<QPolygonF> parts;
         path.setFillRule(dc_.fillMode == Winding ? Qt::WindingFill : Qt::OddEvenFill);
         quint32 at = 1 + polygons;
         for (quint32 i = 0; i < polygons; ++i) {
@@ -822,21 +969,29 @@ bool Player::play(const Record& r, QString* error)
             QPolygonF poly(n);
             for (quint32 k = 0; k < n; ++k, at += 2)
                 poly[k] = p.xy(at);
+            if (!draw)
+                parts.append(poly);
             if (n >= 2) {
                 path.addPolygon(poly);
                 path.closeSubpath();
             }
         }
+        if (!draw)
+            return charge(1 + outline(parts, true, true) + area(path.boundingRect()), error);
         shape([&] { painter_->drawPath(path); });
         return true;
     }
     case rec::Rectangle:
+        if (!charge(1 + box(p.brtl(0)), error))
+            return false;
         if (draw && p.words >= 4) {
             const QRectF rect = p.brtl(0);
             shape([&] { painter_->drawRect(rect); });
         }
         return true;
     case rec::RoundRect:
+        if (!charge(1 + box(p.brtl(2)), error))
+            return false;
         if (draw && p.words >= 6) {
             const QRectF rect = p.brtl(2);
             const qreal rx = std::min(std::abs(p.s(1)) / 2.0, rect.width() / 2);
@@ -845,6 +1000,8 @@ bool Player::play(const Record& r, QString* error)
         }
         return true;
     case rec::Ellipse:
+        if (!charge(1 + box(p.brtl(0)), error))
+            return false;
         if (draw && p.words >= 4) {
             const QRectF rect = p.brtl(0);
             shape([&] { painter_->drawEllipse(rect); });
@@ -853,6 +1010,8 @@ bool Player::play(const Record& r, QString* error)
     case rec::Arc:
     case rec::Pie:
     case rec::Chord:
+        if (!charge(1 + box(p.brtl(4)), error))
+            return false;
         if (draw && p.words >= 8)
             arc(p, r.function == rec::Arc ? 0 : r.function == rec::Pie ? 1 : 2);
         return true;
@@ -866,6 +1025,8 @@ bool Player::play(const Record& r, QString* error)
         chars_ += length;
         if (chars_ > kMaxChars)
             return fail("te veel tekst");
+        if (!charge(1 + length * glyphWork(), error))
+            return false;
         if (draw) {
             const QByteArray bytes(reinterpret_cast<const char*>(p.at(1)), length);
             text(p.yx(1 + textWords), bytes, {}, 0, nullptr);
@@ -892,6 +1053,8 @@ bool Player::play(const Record& r, QString* error)
         chars_ += length;
         if (chars_ > kMaxChars)
             return fail("te veel tekst");
+        if (!charge(1 + length * glyphWork(), error))
+            return false;
         if (draw) {
             const QByteArray bytes(reinterpret_cast<const char*>(p.at(at)), length);
             std::vector<qreal> dx;
@@ -907,11 +1070,15 @@ bool Player::play(const Record& r, QString* error)
 
     // Bitmaps.
     case rec::PatBlt:
+        if (!charge(1 + area(QRectF(p.s(5), p.s(4), p.s(3), p.s(2))), error))
+            return false;
         if (draw && p.words >= 6)
             patBlt(QRectF(p.s(5), p.s(4), p.s(3), p.s(2)), p.u32(0));
         return true;
     case rec::DibBitBlt:
         if (p.words == 9) { // no bitmap: a pattern fill
+            if (!charge(1 + area(QRectF(p.s(8), p.s(7), p.s(6), p.s(5))), error))
+                return false;
             if (draw)
                 patBlt(QRectF(p.s(8), p.s(7), p.s(6), p.s(5)), p.u32(0));
             return true;
@@ -922,6 +1089,8 @@ bool Player::play(const Record& r, QString* error)
                       p.u32(0), error);
     case rec::DibStretchBlt:
         if (p.words == 11) {
+            if (!charge(1 + area(QRectF(p.s(10), p.s(9), p.s(8), p.s(7))), error))
+                return false;
             if (draw)
                 patBlt(QRectF(p.s(10), p.s(9), p.s(8), p.s(7)), p.u32(0));
             return true;

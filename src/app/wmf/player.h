@@ -4,8 +4,12 @@
 #include "wmf/records.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRawFont>
 #include <QImage>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QString>
 #include <QTransform>
 
@@ -58,6 +62,8 @@ struct FontData {
     bool strikeOut = false;
     quint8 charset = 0;
     QString face;
+
+    bool operator==(const FontData&) const = default;
 };
 
 struct GdiObject {
@@ -110,14 +116,32 @@ private:
     bool setExtent(QPointF& extent, qreal x, qreal y);
     void applyTransform();
     QTransform logicalToTarget() const;
-    void applyClip();
+    void applyClip(); // when changed; applyTransform() calls it, so every drawing sees the clip
     void clipRect(const QRectF& logical, bool exclude);
+
+    // The cost of painting, added up while checking (see kMaxWork).
+    bool charge(double units, QString* error);
+    double area(const QRectF& logical) const;
+    double outline(const QList<QPolygonF>& parts, bool closed, bool filled) const;
+    double box(const QRectF& logical) const;
+    double lengthWork(bool filled) const;
+    double glyphWork() const;
 
     QPen pen() const;
     QBrush brush() const;
     template <typename Draw> void shape(Draw&& draw, bool filled = true);
 
     void arc(const Params& p, int kind);
+    // The font of the last text, kept while the font and the vertical scale stay the same.
+    struct TextFont {
+        FontData data;
+        qreal sy = -1;
+        QFont font;
+        QFontMetricsF metrics{QFont()};
+        QRawFont raw; // made when a record places its characters itself
+        bool visible = false;
+    };
+    TextFont makeTextFont(const FontData& font, qreal sy) const;
     void text(QPointF at, const QByteArray& bytes, const std::vector<qreal>& dx, quint16 options,
               const QRectF* rect);
     enum class Dib { Ok, Unsupported, Bad };
@@ -144,7 +168,10 @@ private:
     qint64 points_ = 0;
     qint64 pixels_ = 0;
     qint64 chars_ = 0;
+    double work_ = 0;
+    TextFont textFont_;
     bool transformDirty_ = true;
+    bool clipDirty_ = false; // the clip is set on the painter just before the next drawing
 };
 
 } // namespace wmf
