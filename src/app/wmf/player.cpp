@@ -41,6 +41,8 @@ constexpr qreal kMaxTextPixels = 4096;
 // (the Inkscape drawings of the fidelity set add up to a few hundred units), so only a file
 // built to keep the painter busy comes near it.
 constexpr double kMaxWork = 200'000;
+// Different font faces a file may name.
+constexpr qsizetype kMaxFaces = 16;
 constexpr double kAreaWork = 10;
 constexpr double kPointWork = 0.5;
 constexpr double kFillWork = 40;
@@ -834,6 +836,14 @@ bool Player::play(const Record& r, QString* error)
             if (zero >= 0)
                 face.truncate(zero);
             f.face = decodeText(face);
+            // Looking up a family the system lacks takes milliseconds; a file naming thousands
+            // of them gets the default face for all but the first few.
+            if (!faces_.contains(f.face)) {
+                if (faces_.size() < kMaxFaces)
+                    faces_.append(f.face);
+                else
+                    f.face.clear();
+            }
         }
         return create(o);
     }

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 
 #include <vector>
@@ -170,6 +171,7 @@ private:
     qint64 chars_ = 0;
     double work_ = 0;
     TextFont textFont_;
+    QStringList faces_;
     bool transformDirty_ = true;
     bool clipDirty_ = false; // the clip is set on the painter just before the next drawing
 };
