@@ -32,6 +32,8 @@ constexpr qreal kMaxMapping = 1 << 24;
 constexpr int kMaxClipElements = 500;
 // Text larger than this many target units is drawn at this size.
 constexpr qreal kMaxTextPixels = 4096;
+// Different font faces a file may name.
+constexpr qsizetype kMaxFaces = 16;
 // What painting a file may cost, added up while checking it, in units of about 5 µs of painting
 // at 400x400 (measured on this kind of machine, busy): every drawing record costs one, every
 // point half a unit, a shape covering the whole frame ten more, each frame diagonal of outline
@@ -41,8 +43,6 @@ constexpr qreal kMaxTextPixels = 4096;
 // (the Inkscape drawings of the fidelity set add up to a few hundred units), so only a file
 // built to keep the painter busy comes near it.
 constexpr double kMaxWork = 200'000;
-// Different font faces a file may name.
-constexpr qsizetype kMaxFaces = 16;
 constexpr double kAreaWork = 10;
 constexpr double kPointWork = 0.5;
 constexpr double kFillWork = 40;
