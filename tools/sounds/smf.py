@@ -71,6 +71,8 @@ class Part:
         self.song, self.name, self.channel = song, name, channel
         self.events = []  # (tick, order, bytes)
         c = channel
+        if program is None and channel == DRUMS:
+            program = 0  # the standard drum kit
         if program is not None:
             self.raw(0, bytes([0xB0 | c, 0, 0]))          # bank 0
             self.raw(0, bytes([0xC0 | c, program]))

@@ -1,0 +1,168 @@
+"""Measuring sound: decoding, peak, loudness and a small pitch tracker.
+
+Needs numpy, and mpg123 / sox as programs for decoding.
+"""
+
+import math
+import subprocess
+
+import numpy as np
+
+RATE = 44100
+
+
+def decode_mp3(path):
+    """Decoded samples of an MP3 file as float array (frames, 2), gapless."""
+    raw = subprocess.run(
+        ["mpg123", "-q", "-s", "--stereo", "-r", str(RATE), "-e", "s16", "--", path],
+        check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+    a = np.frombuffer(raw, dtype="<i2").astype(np.float64) / 32768.0
+    return a.reshape(-1, 2)
+
+
+def read_audio(path):
+    """Any file sox reads, as float array (frames, channels) at RATE."""
+    raw = subprocess.run(
+        ["sox", "-V1", "-R", "--", path, "-t", "f32", "-e", "floating-point", "-r",
+         str(RATE), "-"], check=True, stdout=subprocess.PIPE).stdout
+    chans = int(subprocess.run(["soxi", "-V1", "-c", "--", path], check=True,
+                               stdout=subprocess.PIPE).stdout)
+    return np.frombuffer(raw, dtype="<f4").astype(np.float64).reshape(-1, chans)
+
+
+def mp3_sample_rate(path):
+    """Sample rate from the first MPEG audio frame header, or 0."""
+    with open(path, "rb") as f:
+        data = f.read(65536)
+    i = 0
+    if data[:3] == b"ID3" and len(data) >= 10:
+        size = 0
+        for b in data[6:10]:
+            size = (size << 7) | (b & 0x7F)
+        i = 10 + size
+    while i + 4 <= len(data):
+        if data[i] == 0xFF and (data[i + 1] & 0xE0) == 0xE0:
+            version = (data[i + 1] >> 3) & 3
+            idx = (data[i + 2] >> 2) & 3
+            table = {3: (44100, 48000, 32000), 2: (22050, 24000, 16000),
+                     0: (11025, 12000, 8000)}
+            if version in table and idx < 3:
+                return table[version][idx]
+        i += 1
+    return 0
+
+
+def db(x):
+    return 20 * math.log10(x) if x > 0 else -math.inf
+
+
+def peak_db(a):
+    return db(float(np.max(np.abs(a)))) if a.size else -math.inf
+
+
+def _biquad_power(f, b, a):
+    z = np.exp(-2j * np.pi * f / RATE)
+    h = (b[0] + b[1] * z + b[2] * z * z) / (a[0] + a[1] * z + a[2] * z * z)
+    return np.abs(h) ** 2
+
+
+def _k_weight_power(f):
+    """Power response of the K weighting (a shelf and a high-pass)."""
+    g, f0, q = 4.0, 1500.0, 1 / math.sqrt(2)  # as an RBJ shelf
+    A = 10 ** (g / 40)
+    w = 2 * np.pi * f0 / RATE
+    al = np.sin(w) / (2 * q)
+    c = np.cos(w)
+    sa = 2 * np.sqrt(A) * al
+    shelf = _biquad_power(
+        f, (A * ((A + 1) + (A - 1) * c + sa), -2 * A * ((A - 1) + (A + 1) * c),
+            A * ((A + 1) + (A - 1) * c - sa)),
+        ((A + 1) - (A - 1) * c + sa, 2 * ((A - 1) - (A + 1) * c),
+         (A + 1) - (A - 1) * c - sa))
+    f0, q = 38.0, 0.5
+    w = 2 * np.pi * f0 / RATE
+    al = np.sin(w) / (2 * q)
+    c = np.cos(w)
+    hp = _biquad_power(f, ((1 + c) / 2, -(1 + c), (1 + c) / 2),
+                       (1 + al, -2 * c, 1 - al))
+    return shelf * hp
+
+
+def loudness(a):
+    """Integrated loudness in LUFS (K weighting, 400 ms blocks, gating)."""
+    if a.ndim == 1:
+        a = a[:, None]
+    n = a.shape[0]
+    block, hop = int(0.4 * RATE), int(0.1 * RATE)
+    if n < block:
+        return -math.inf
+    spectrum = np.fft.rfft(a, axis=0)
+    w = np.sqrt(_k_weight_power(np.fft.rfftfreq(n, 1 / RATE)))
+    y = np.fft.irfft(spectrum * w[:, None], n, axis=0)
+    sq = np.cumsum(np.concatenate([np.zeros((1, a.shape[1])), y * y]), axis=0)
+    starts = np.arange(0, n - block + 1, hop)
+    ms = ((sq[starts + block] - sq[starts]) / block).sum(axis=1)
+    lk = -0.691 + 10 * np.log10(np.maximum(ms, 1e-20))
+    keep = lk > -70
+    if not keep.any():
+        return -math.inf
+    rel = -0.691 + 10 * math.log10(ms[keep].mean()) - 10
+    keep &= lk > rel
+    return -0.691 + 10 * math.log10(ms[keep].mean())
+
+
+def pitch_track(a, fmin=60.0, fmax=1400.0, hop=0.01, threshold=0.15):
+    """Fundamental frequency per 10 ms frame (YIN); NaN where unvoiced."""
+    x = a.mean(axis=1) if a.ndim == 2 else a
+    tau_max = int(RATE / fmin) + 2
+    tau_min = int(RATE / fmax)
+    win = 1024 if fmin >= 100 else 1536
+    size = win + tau_max
+    h = int(hop * RATE)
+    if len(x) < size:
+        return np.array([])
+    starts = np.arange(0, len(x) - size, h)
+    frames = np.lib.stride_tricks.sliding_window_view(x, size)[starts]
+    level = np.sqrt((frames[:, :win] ** 2).mean(axis=1))
+    nfft = 1 << (2 * size - 1).bit_length()
+    fa = np.fft.rfft(frames, nfft, axis=1)
+    fb = np.fft.rfft(frames[:, :win], nfft, axis=1)
+    corr = np.fft.irfft(fa * np.conj(fb), nfft, axis=1)[:, :tau_max]
+    c2 = np.cumsum(np.concatenate([np.zeros((len(starts), 1)), frames ** 2], axis=1), axis=1)
+    taus = np.arange(tau_max)
+    e0 = c2[:, win:win + 1] - c2[:, :1]
+    et = c2[:, taus + win] - c2[:, taus]
+    d = e0 + et - 2 * corr
+    d[:, 0] = 0
+    cum = np.cumsum(d[:, 1:], axis=1) / np.arange(1, tau_max)
+    dn = np.ones_like(d)
+    dn[:, 1:] = d[:, 1:] / np.maximum(cum, 1e-12)
+    f0 = np.full(len(starts), np.nan)
+    loud = level > level.max() * 10 ** (-30 / 20)
+    for i in np.nonzero(loud)[0]:
+        row = dn[i]
+        below = np.nonzero(row[tau_min:] < threshold)[0]
+        if below.size == 0:
+            continue
+        t = below[0] + tau_min
+        while t + 1 < tau_max and row[t + 1] < row[t]:
+            t += 1
+        if t + 1 >= tau_max:
+            continue
+        y0, y1, y2 = row[t - 1], row[t], row[t + 1]
+        den = y0 - 2 * y1 + y2
+        shift = 0.5 * (y0 - y2) / den if den != 0 else 0.0
+        f0[i] = RATE / (t + shift)
+    return f0
+
+
+NAMES = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"]
+
+
+def note_name(freq):
+    m = int(round(69 + 12 * math.log2(freq / 440.0)))
+    return f"{NAMES[m % 12]}{m // 12 - 1}"
+
+
+def freq_of(midi):
+    return 440.0 * 2 ** ((midi - 69) / 12)
