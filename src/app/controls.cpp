@@ -154,6 +154,14 @@ TextBox::TextBox(Lines lines, QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+TextBox::~TextBox()
+{
+    // The editor outlives this object's members while QWidget deletes the children: it
+    // must not report changes into a text that is already gone.
+    if (area)
+        area->disconnect(this);
+}
+
 QString TextBox::text() const
 {
     return line ? line->text() : written;

@@ -79,6 +79,7 @@ public:
     enum Lines { SingleLine, MultiLine };
 
     TextBox(Lines lines, QWidget* parent);
+    ~TextBox() override;
 
     // Exactly what was written, CR LF included; only the display turns CR LF into breaks.
     QString text() const;
