@@ -80,10 +80,24 @@ struct Synth {
     int font = -1;
 };
 
+namespace {
+
+// FluidSynth shares tables and its SoundFont cache (through libinstpatch) between all
+// synthesizers, and neither is safe to change from two threads at once: synthesizers are
+// made and freed one at a time, whatever thread does it.
+std::mutex& synthLifetimeLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
+
 void destroySynth(Synth* s)
 {
     if (!s)
         return;
+    const std::lock_guard<std::mutex> lock(synthLifetimeLock());
     if (s->synth)
         delete_fluid_synth(s->synth);
     if (s->settings)
@@ -95,9 +109,7 @@ namespace {
 
 Synth* makeSynth(int sampleRate, int channels, const QString& font, bool onDemand)
 {
-    // One at a time: FluidSynth's first synthesizer fills shared tables.
-    static std::mutex oneAtATime;
-    const std::lock_guard<std::mutex> lock(oneAtATime);
+    const std::lock_guard<std::mutex> lock(synthLifetimeLock());
     quietFluidSynth();
     auto* s = new Synth;
     s->settings = new_fluid_settings();
@@ -137,6 +149,7 @@ public:
         }
         if (font != font_ || !synth_->synth || synth_->font < 0)
             return;
+        const std::lock_guard<std::mutex> lock(synthLifetimeLock()); // loads into the shared cache
         for (const auto& preset : presets) {
             if (held_.count(preset) || next_ >= Channels)
                 continue;
