@@ -4,6 +4,8 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPainter>
+#include <qdrawutil.h>
 #include <QScreen>
 #include <QTimer>
 
@@ -11,6 +13,15 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     // No screen has a close box; the window system's close command changes nothing.
     event->ignore();
+}
+
+void FormWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!dialogBorder)
+        return;
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
 Form::Form() = default;
@@ -154,6 +165,7 @@ void Form::splashWindow(int widthTwips, int heightTwips)
 {
     splash = true;
     window->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window->drawDialogBorder();
     window->setFixedSize(Layout::size(widthTwips, heightTwips));
 }
 

@@ -41,8 +41,15 @@ class FormWindow : public QWidget {
 public:
     using QWidget::QWidget;
 
+    // A window without a title bar draws its own fixed, raised dialog border.
+    void drawDialogBorder() { dialogBorder = true; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool dialogBorder = false;
 };
 
 // Base of every screen type. A Form exists without a window (created); loading builds
