@@ -91,6 +91,15 @@ class Audio:
         return (sum(v * v for v in data) / len(data)) ** 0.5 if data else 0.0
 
 
+def focused_field_text(env):
+    """What the field with the keyboard focus holds, read back through the clipboard."""
+    x(env, "xdotool", "key", "ctrl+a", "ctrl+c")
+    time.sleep(0.2)
+    text = x(env, "xclip", "-o", "-selection", "clipboard", check_rc=False)
+    x(env, "xdotool", "key", "End")
+    return text
+
+
 def wait_for(predicate, seconds, step=0.05):
     deadline = time.time() + seconds
     while time.time() < deadline:
@@ -137,12 +146,9 @@ def main():
         time.sleep(0.8)
         x(env, "xdotool", "type", "--delay", "30", "Maximiliaantjes!")
         time.sleep(0.3)
-        x(env, "xdotool", "key", "ctrl+a", "ctrl+c")
-        time.sleep(0.2)
-        typed = x(env, "xclip", "-o", "-selection", "clipboard", check_rc=False)
+        typed = focused_field_text(env)
         shot(env, "3-start-screen")
         check(typed == "Maximiliaantjes", "the name field has the focus and takes 15 characters (%r)" % typed)
-        x(env, "xdotool", "key", "End")
 
         # Music off and on again.
         x(env, "xdotool", "key", "alt+u")
@@ -164,10 +170,7 @@ def main():
         x(env, "xdotool", "key", "alt+n")
         time.sleep(0.8)
         check(program.poll() is None and bool(windows(env, CAPTION)), "No keeps the start screen")
-        x(env, "xdotool", "key", "ctrl+a", "ctrl+c")
-        time.sleep(0.2)
-        check(x(env, "xclip", "-o", "-selection", "clipboard", check_rc=False) == "Maximiliaantjes",
-              "the typed name is untouched")
+        check(focused_field_text(env) == "Maximiliaantjes", "the typed name is untouched")
 
         # Stop, answer Yes: goodbye with the name, silence, exit 0 about 3.5 s later.
         x(env, "xdotool", "key", "alt+s")
