@@ -1,0 +1,214 @@
+"""The real program in a real window: Xvfb, openbox, xdotool, screenshots and the captured sound.
+
+Every end-to-end road uses one `Desktop`: it starts the display, the window manager and the
+staged program with SDL's disk driver recording what the program plays, and gives the steps a
+user takes (keys, clicks at a control's place in twips) and the checks a user makes (what is in
+view, what sounds).
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from array import array
+
+CAPTION = "TOONLAND - DEEL 6 - TONIVERS 2"
+TWIPS_PER_PIXEL = 15
+RATE = 44100  # frames per second of the recorded output (SDL's default for the disk driver)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        raise Failure(what)
+
+
+def wait_for(predicate, seconds, step=0.05):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if predicate():
+            return True
+        time.sleep(step)
+    return predicate()
+
+
+def run_road(road):
+    """The script's entry: runs `road(desktop)` and reports like a test."""
+    stage = sys.argv[1]
+    artifacts = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "artifacts/e2e")
+    try:
+        with Desktop(stage, artifacts) as desktop:
+            road(desktop)
+    except Failure:
+        sys.exit(1)
+    print("1 passed, 0 failed")
+
+
+class Audio:
+    """The recorded output: float32 stereo frames, appended in real time."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def mark(self):
+        return os.path.getsize(self.path) if os.path.exists(self.path) else 0
+
+    def samples_since(self, start):
+        if not os.path.exists(self.path):
+            return array("f")
+        with open(self.path, "rb") as f:
+            f.seek(start - start % 8)
+            raw = f.read()
+        data = array("f")
+        data.frombytes(raw[: len(raw) - len(raw) % 8])
+        return data
+
+    def rms_since(self, start):
+        data = self.samples_since(start)
+        return (sum(v * v for v in data) / len(data)) ** 0.5 if data else 0.0
+
+    def level(self, seconds):
+        """The RMS of what the program plays during the next `seconds`."""
+        start = self.mark()
+        time.sleep(seconds)
+        return self.rms_since(start)
+
+    def record(self, seconds):
+        """The left+right mono sum of what plays during the next `seconds`."""
+        start = self.mark()
+        time.sleep(seconds)
+        data = self.samples_since(start)
+        return [data[i] + data[i + 1] for i in range(0, len(data) - 1, 2)]
+
+
+class Desktop:
+    def __init__(self, stage, artifacts, size="800x600", cwd=None, program=None, env=None):
+        self.stage = stage
+        self.artifacts = artifacts
+        self.size = size
+        self.cwd = cwd or stage
+        self.command = program or [os.path.join(os.path.abspath(stage), "tonivers2")]
+        self.extra_env = env or {}
+        self.started = None
+        os.makedirs(artifacts, exist_ok=True)
+
+    # --- life ---------------------------------------------------------------------------
+    def __enter__(self):
+        self.xvfb, display = self._start_display()
+        self.env = dict(os.environ, DISPLAY=display)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.work = tempfile.mkdtemp(prefix="tonivers-e2e-")
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        self.audio = Audio(os.path.join(self.work, "audio.f32"))
+        program_env = dict(self.env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio.path, **self.extra_env)
+        self.program = subprocess.Popen(self.command, cwd=self.cwd, env=program_env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.started = time.time()
+        return self
+
+    def __exit__(self, *exc):
+        if self.program.poll() is None:
+            self.program.kill()
+        output = self.program.communicate()[0]
+        if output.strip():
+            print("program output:\n" + output)
+        self.wm.terminate()
+        self.xvfb.terminate()
+        shutil.rmtree(self.work, ignore_errors=True)
+        return False
+
+    def _start_display(self):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size + "x24",
+                                 "-nolisten", "tcp"],
+                                pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_fd, 16)
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            number += chunk
+        os.close(read_fd)
+        return xvfb, ":" + number.decode().strip()
+
+    def x(self, *args, check_rc=True):
+        return subprocess.run(list(args), env=self.env, capture_output=True, text=True, check=check_rc).stdout
+
+    def wait_exit(self, seconds):
+        try:
+            return self.program.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            return None
+
+    # --- what a user sees ----------------------------------------------------------------
+    def shot(self, name):
+        path = os.path.join(self.artifacts, name + ".png")
+        self.x("import", "-window", "root", path)
+        return path
+
+    def pixel(self, path, px, py):
+        out = self.x("convert", path, "-format", "%%[pixel:p{%d,%d}]" % (px, py), "info:")
+        return out.strip()
+
+    def windows(self, name):
+        out = self.x("xdotool", "search", "--onlyvisible", "--name", name, check_rc=False)
+        return [w for w in out.split() if w]
+
+    def titles_in_view(self):
+        """The titles of the program's windows that are mapped now."""
+        out = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), check_rc=False)
+        titles = []
+        for w in out.split():
+            title = self.x("xdotool", "getwindowname", w, check_rc=False).strip()
+            if title:
+                titles.append(title)
+        return titles
+
+    def one_screen(self, caption=CAPTION, what=""):
+        """Exactly one of the program's screens is in view, with this caption."""
+        ok = wait_for(lambda: self.titles_in_view() == [caption], 3)
+        check(ok, "exactly one screen in view%s (%r)" % (" — " + what if what else "", self.titles_in_view()))
+
+    def active_origin(self):
+        """The top-left pixel of the active window's client area."""
+        out = self.x("xdotool", "getactivewindow", "getwindowgeometry", "--shell")
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"])
+
+    def focused_field_text(self):
+        """What the field with the keyboard focus holds, read back through the clipboard."""
+        self.x("xdotool", "key", "ctrl+a", "ctrl+c")
+        time.sleep(0.2)
+        text = self.x("xclip", "-o", "-selection", "clipboard", check_rc=False)
+        self.x("xdotool", "key", "End")
+        return text
+
+    # --- what a user does ----------------------------------------------------------------
+    def key(self, *keys, settle=0.8):
+        self.x("xdotool", "key", *keys)
+        time.sleep(settle)
+
+    def type(self, text):
+        self.x("xdotool", "type", "--delay", "30", text)
+
+    def click_twips(self, left, top, width=0, height=0, settle=0.8):
+        """A mouse click at the middle of a control given by its place in twips."""
+        ox, oy = self.active_origin()
+        px = ox + (left + width // 2) // TWIPS_PER_PIXEL
+        py = oy + (top + height // 2) // TWIPS_PER_PIXEL
+        self.x("xdotool", "mousemove", str(px), str(py), "click", "1")
+        time.sleep(settle)
+
+    def to_start_screen(self):
+        """Splash, introduction, Alt+V: the start screen with the focus in the name field."""
+        check(wait_for(lambda: self.windows(CAPTION), 6), "the introduction comes up")
+        time.sleep(0.5)
+        self.key("alt+v")
+        self.one_screen(what="the start screen")
