@@ -307,7 +307,28 @@ private slots:
         QPointer<frmLijst> fromPage = &created;
         clickEntry(created, 2);
 
+        // The steps in order: the register is written before help is shown, and the list is
+        // hidden only after that.
+        start().txtHelp->setText(QString());
+        struct AtShow : QObject {
+            QString txtHelp;
+            bool listVisible = false;
+            frmLijst* list = nullptr;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmHelp")) {
+                    txtHelp = start().txtHelp->text();
+                    listVisible = list->widget()->isVisible();
+                }
+                return false;
+            }
+        } atShow;
+        atShow.list = &created;
+        qApp->installEventFilter(&atShow);
         created.cmdHelp->click();
+        qApp->removeEventFilter(&atShow);
+        QCOMPARE(atShow.txtHelp, QStringLiteral("1"));
+        QVERIFY(atShow.listVisible);
         auto* help = qobject_cast<frmHelp*>(start().eenForm.data());
         QVERIFY(help);
         QCOMPARE(help->state(), Form::State::Shown);
