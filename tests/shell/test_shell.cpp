@@ -6,7 +6,6 @@
 #include "frmintro.h"
 #include "frmstart.h"
 #include "mediaplayer.h"
-#include "screentypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +20,7 @@ private slots:
     void initTestCase()
     {
         Layout::registerFonts();
-        registerScreenTypes();
-        Program::setExitAction([](int) {});
+            Program::setExitAction([](int) {});
         // Pictures are found beside the program, sounds in the working directory.
         QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("Beeld"));
         QFile::remove(katPath());
