@@ -20,6 +20,7 @@ struct MediaPlayer::Impl {
     bool autoRewind = false;
     int passes = 1;
     int volume = 0;
+    QString fileName;
 
     explicit Impl(Mixer& m) : mixer(m), voice(m.attach()) {}
 
@@ -56,6 +57,7 @@ MediaPlayer::~MediaPlayer()
 
 void MediaPlayer::setFileName(const QString& path)
 {
+    d->fileName = path;
     d->mixer.collect();
     std::unique_ptr<Source> source = openSource(path, *d->voice, d->mixer.sampleRate());
     const bool playable = source != nullptr;
@@ -116,6 +118,7 @@ void MediaPlayer::setAutoStart(bool on) { d->autoStart = on; }
 // beginning, so the setting changes nothing audible.
 void MediaPlayer::setAutoRewind(bool on) { d->autoRewind = on; }
 
+QString MediaPlayer::fileName() const { return d->fileName; }
 int MediaPlayer::playCount() const { return d->passes; }
 int MediaPlayer::volume() const { return d->volume; }
 bool MediaPlayer::autoStart() const { return d->autoStart; }

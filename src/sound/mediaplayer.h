@@ -36,7 +36,8 @@ public:
     void setVolume(int hundredthsOfDecibel); // 0 is full volume, -200 is 2 dB softer
     void setAutoStart(bool on);
     void setAutoRewind(bool on);
-    // The settings as given.
+    // The file last given and the settings, as given.
+    QString fileName() const;
     int playCount() const;
     int volume() const;
     bool autoStart() const;
