@@ -2,7 +2,9 @@
 
 #include "mediaplayer.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,8 +73,11 @@ template class Look<Frame>;
 
 // --- Label ----------------------------------------------------------------------------
 
+void installAccessibility(); // accessibility.cpp
+
 Label::Label(QWidget* parent) : QLabel(parent)
 {
+    installAccessibility();
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -115,6 +120,66 @@ Label* Label::sizeToText()
     setWordWrap(false);
     resize(sizeHint());
     return this;
+}
+
+namespace {
+
+// A picture or label with a Click handler is a button to the keyboard too: Tab reaches it,
+// Space or Enter presses it, and a clear mark shows that it has the focus.
+void makePressable(QWidget* control)
+{
+    control->setFocusPolicy(Qt::TabFocus);
+    control->setProperty("pressable", true);
+}
+
+bool isPressKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    return !event->isAutoRepeat() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+           && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+}
+
+void drawFocusMark(QWidget* control)
+{
+    QPainter painter(control);
+    QPen pen(Qt::black, 3, Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(control->rect().adjusted(1, 1, -2, -2));
+}
+
+} // namespace
+
+void Label::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Label::Click))
+        makePressable(this);
+}
+
+void Label::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressKey(event))
+        emit Click();
+    else
+        QLabel::keyPressEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        drawFocusMark(this);
+}
+
+void Label::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void Label::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
@@ -184,6 +249,26 @@ void TextBox::setText(const QString& text)
 void TextBox::SetFocus()
 {
     setFocus(Qt::OtherFocusReason);
+}
+
+TextBox* TextBox::named(const QString& name)
+{
+    setAccessibleName(name);
+    (line ? static_cast<QWidget*>(line) : area)->setAccessibleName(name);
+    return this;
+}
+
+void TextBox::setVisible(bool visible)
+{
+    const bool appears = visible && isHidden();
+    QWidget::setVisible(visible);
+#if QT_CONFIG(accessibility)
+    // A text that appears (the meaning of a word) is read out to a child who cannot see it.
+    if (appears && area) {
+        QAccessibleEvent event(area, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
 }
 
 TextBox* TextBox::readOnly()
@@ -290,7 +375,10 @@ void CommandButton::paintEvent(QPaintEvent*)
 
 // --- Image ----------------------------------------------------------------------------
 
-Image::Image(QWidget* parent) : QWidget(parent) {}
+Image::Image(QWidget* parent) : QWidget(parent)
+{
+    installAccessibility();
+}
 
 void Image::setPicture(const ::Picture& picture)
 {
@@ -333,6 +421,40 @@ void Image::paintEvent(QPaintEvent*)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    painter.end();
+    if (hasFocus())
+        drawFocusMark(this);
+}
+
+void Image::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Image::Click))
+        makePressable(this);
+}
+
+void Image::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressKey(event))
+        emit Click();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void Image::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Image::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+QString Image::description() const
+{
+    return shown.description();
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event)

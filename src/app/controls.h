@@ -62,7 +62,12 @@ signals:
     void Click();
 
 protected:
+    void connectNotify(const QMetaMethod& signal) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString written;
@@ -86,6 +91,10 @@ public:
     void setText(const QString& text);
     bool isShown() const { return !isHidden(); }
     void SetFocus();
+
+    // The name a screen reader gives the field (the heading or label that goes with it).
+    TextBox* named(const QString& name);
+    void setVisible(bool visible) override;
 
     TextBox* readOnly();
     TextBox* centred();
@@ -141,12 +150,19 @@ public:
     Image* border();
     Image* picture(const QString& builtIn);
 
+    // What the picture shows, for a screen reader.
+    QString description() const;
+
 signals:
     void Click();
 
 protected:
+    void connectNotify(const QMetaMethod& signal) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     ::Picture shown;

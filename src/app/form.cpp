@@ -3,6 +3,9 @@
 #include "screens.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
+
+#include <climits>
 #include <QGuiApplication>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -27,6 +30,21 @@ void FormWindow::changeEvent(QEvent* event)
             if (isVisible() && windowState() != Qt::WindowMaximized)
                 showMaximized();
         });
+}
+
+FormWindow::FormWindow() : area(new QWidget(this))
+{
+    area->setObjectName(QStringLiteral("designArea"));
+    area->setFixedSize(Layout::size(Layout::DesignSize.width() * Layout::TwipsPerPixel,
+                                    Layout::DesignSize.height() * Layout::TwipsPerPixel));
+}
+
+// The screens are designed for 800×600: on a larger window the design area stands in the
+// middle and the window's colour fills the rest.
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    area->move(std::max(0, (width() - area->width()) / 2), std::max(0, (height() - area->height()) / 2));
 }
 
 void FormWindow::paintEvent(QPaintEvent* event)
@@ -64,9 +82,10 @@ void Form::load()
     window->setObjectName(QString::fromLatin1(metaObject()->className()));
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAutoFillBackground(true);
-    parentForNew = window;
+    parentForNew = window->designArea();
     build();
-    parentForNew = window;
+    parentForNew = window->designArea();
+    afterBuild();
     for (Timer* timer : window->findChildren<Timer*>())
         timer->start();
     Form_Load();
@@ -154,7 +173,50 @@ void Form::focusFirst()
 
 QWidget* Form::container() const
 {
-    return parentForNew ? parentForNew.data() : window.data();
+    return parentForNew ? parentForNew.data() : window->designArea();
+}
+
+// What every screen gets beyond its table: the pictures and labels a child can click come
+// after the screen's own tab order, and every text field is named after its heading.
+void Form::afterBuild()
+{
+    QWidget* area = window->designArea();
+    QWidget* previous = tabChain.isEmpty() ? nullptr : tabChain.last().data();
+    const QList<QWidget*> controls = area->findChildren<QWidget*>();
+    for (QWidget* w : controls) {
+        if (!w->property("pressable").toBool())
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    for (TextBox* field : area->findChildren<TextBox*>()) {
+        if (field->accessibleName().isEmpty() && !field->isHidden())
+            field->named(headingOf(field));
+    }
+}
+
+// The label just above a field (or left of it on the same line), else the window caption.
+QString Form::headingOf(const QWidget* field) const
+{
+    const QRect f = field->geometry();
+    const Label* best = nullptr;
+    int bestDistance = INT_MAX;
+    for (const Label* l : window->designArea()->findChildren<Label*>()) {
+        if (l->isHidden() || l->parentWidget() != field->parentWidget() || l->caption().trimmed().isEmpty())
+            continue;
+        const QRect g = l->geometry();
+        const bool above = g.bottom() <= f.top() + 2 && g.left() < f.right() && g.right() > f.left();
+        const bool before = g.right() <= f.left() + 2 && g.top() < f.bottom() && g.bottom() > f.top();
+        if (!above && !before)
+            continue;
+        const int distance = above ? f.top() - g.bottom() : f.left() - g.right();
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = l;
+        }
+    }
+    return best ? best->caption().simplified() : window->windowTitle();
 }
 
 // --- window settings ------------------------------------------------------------------
@@ -162,6 +224,7 @@ QWidget* Form::container() const
 void Form::caption(const QString& text)
 {
     window->setWindowTitle(text);
+    window->setAccessibleName(text);
 }
 
 void Form::backColour(const QColor& colour)
@@ -182,6 +245,7 @@ void Form::splashWindow(int widthTwips, int heightTwips)
     window->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     window->drawDialogBorder();
     window->setFixedSize(Layout::size(widthTwips, heightTwips));
+    window->designArea()->setFixedSize(window->size());
 }
 
 // --- controls -------------------------------------------------------------------------
@@ -261,7 +325,7 @@ MediaPlayerControl* Form::mediaPlayer(Ctl<MediaPlayerControl>& c)
 
 void Form::inside(Frame* frame)
 {
-    parentForNew = frame ? static_cast<QWidget*>(frame) : window.data();
+    parentForNew = frame ? static_cast<QWidget*>(frame) : window->designArea();
 }
 
 void Form::tabOrder(std::initializer_list<QWidget*> order)

@@ -39,7 +39,10 @@ private:
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    FormWindow();
+
+    // The 800×600 area the screen's controls are placed in, centred in the window.
+    QWidget* designArea() const { return area; }
 
     // A window without a title bar draws its own fixed, raised dialog border.
     void drawDialogBorder() { dialogBorder = true; }
@@ -49,9 +52,11 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QWidget* area;
     bool dialogBorder = false;
     bool maximised = false;
 };
@@ -141,6 +146,8 @@ private:
     friend class Screens;
 
     QWidget* container() const;
+    void afterBuild();
+    QString headingOf(const QWidget* field) const;
     void focusFirst();
     void activate();
 

@@ -38,9 +38,40 @@ Picture Picture::load(const QString& path)
     return fromBytes(readFile(path), path);
 }
 
+namespace {
+
+// A file that ends before its last byte is damaged, even where the decoder would show
+// what it has: the rest would be a black block. GIF ends with its trailer, JPEG with its
+// end-of-image marker, an icon's images lie inside the file.
+bool endsEarly(const QByteArray& bytes, const QByteArray& format)
+{
+    if (format == "gif")
+        return !bytes.endsWith(char(0x3B));
+    if (format == "jpeg")
+        return bytes.lastIndexOf(QByteArray("\xFF\xD9", 2)) < 0;
+    if (format == "ico") {
+        if (bytes.size() < 6)
+            return true;
+        const auto u16 = [&](qsizetype at) { return quint16(uchar(bytes[at]) | uchar(bytes[at + 1]) << 8); };
+        const auto u32 = [&](qsizetype at) { return quint32(u16(at) | quint32(u16(at + 2)) << 16); };
+        const int count = u16(4);
+        if (bytes.size() < 6 + 16 * qsizetype(count))
+            return true;
+        for (int i = 0; i < count; ++i) {
+            const qsizetype entry = 6 + 16 * qsizetype(i);
+            if (quint64(u32(entry + 12)) + u32(entry + 8) > quint64(bytes.size()))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 Picture Picture::fromBytes(const QByteArray& bytes, const QString& path)
 {
     Picture picture;
+    picture.fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     if (wmf::Metafile::isPlaceable(bytes)) {
         QString error;
         picture.vector = wmf::Metafile::parse(bytes, &error);
@@ -55,9 +86,26 @@ Picture Picture::fromBytes(const QByteArray& bytes, const QString& path)
     QImageReader reader(&buffer);
     // Our pictures are small; refuse anything that would decode into a huge allocation.
     reader.setAllocationLimit(64);
-    if (!reader.read(&picture.raster))
+    if (!reader.read(&picture.raster) || endsEarly(bytes, reader.format()))
         throw PlatformFailure(QStringLiteral("Dit bestand is geen afbeelding: %1").arg(path));
     return picture;
+}
+
+QString Picture::description() const
+{
+    static const QHash<QString, QString> table = [] {
+        QHash<QString, QString> lines;
+        QFile file(QStringLiteral(":/pictures/beschrijvingen.txt"));
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+                const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+                if (tab > 0)
+                    lines.insert(line.left(tab), line.mid(tab + 1).trimmed());
+            }
+        }
+        return lines;
+    }();
+    return table.value(fileName);
 }
 
 QSize Picture::naturalSize() const

@@ -31,8 +31,13 @@ public:
 
     void paint(QPainter& painter, const QRectF& target) const;
 
+    // What the picture shows, in a few Dutch words, from the table of descriptions beside
+    // the pictures; empty when the table has no line for the file.
+    QString description() const;
+
 private:
     QImage raster;
+    QString fileName; // the name of the file it was read from, without its folder
     wmf::Metafile vector;
 };
 
