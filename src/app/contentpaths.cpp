@@ -18,9 +18,9 @@ QString mediaBase()
 
 QString join(const QString& base, const QString& relative)
 {
-    QString path = base + relative;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return path;
+    // Only the relative name's backslashes stand for separators; the base is a real path
+    // and may hold a backslash as an ordinary character.
+    return base + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 QString storedFileName(const QString& path)

@@ -15,6 +15,20 @@ void FormWindow::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+void FormWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !maximised || !isVisible())
+        return;
+    // A window manager may offer minimise and restore buttons the screen does not have:
+    // the screen comes back maximised at once, as if they were not there.
+    if (windowState() != Qt::WindowMaximized)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && windowState() != Qt::WindowMaximized)
+                showMaximized();
+        });
+}
+
 void FormWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
@@ -70,6 +84,7 @@ void Form::show()
         window->move(screen.center() - window->rect().center());
         window->show();
     } else {
+        window->keepMaximised();
         window->showMaximized();
     }
     activate();
@@ -164,7 +179,7 @@ void Form::windowIcon(const QString& resource)
 void Form::splashWindow(int widthTwips, int heightTwips)
 {
     splash = true;
-    window->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     window->drawDialogBorder();
     window->setFixedSize(Layout::size(widthTwips, heightTwips));
 }

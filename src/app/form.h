@@ -43,13 +43,17 @@ public:
 
     // A window without a title bar draws its own fixed, raised dialog border.
     void drawDialogBorder() { dialogBorder = true; }
+    // A screen window stays maximised: it has no minimise or restore button.
+    void keepMaximised() { maximised = true; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool dialogBorder = false;
+    bool maximised = false;
 };
 
 // Base of every screen type. A Form exists without a window (created); loading builds

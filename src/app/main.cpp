@@ -4,7 +4,6 @@
 #include "frmintro.h"
 #include "layout.h"
 #include "screens.h"
-#include "screentypes.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,7 +15,6 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     Layout::registerFonts();
     Layout::setZoom(Layout::zoomFor(QGuiApplication::primaryScreen()->availableGeometry().size()));
-    registerScreenTypes();
 
     Program::dispatch([] { Screens::byName<frmIntro>().show(); });
     const int status = Program::hasEnded() ? Program::exitCode() : app.exec();

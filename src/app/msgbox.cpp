@@ -17,11 +17,27 @@ public:
         setWindowTitle(caption);
         setText(text);
         setIcon(QMessageBox::NoIcon);
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setWindowModality(Qt::ApplicationModal);
     }
 
+    // Waits for the box to be closed; leaves the handler if the run ended meanwhile.
+    void run()
+    {
+        // Set last: adding buttons gives a message box its standard title-bar buttons again.
+        // No close button, and above every screen (the splash included), so a child always
+        // sees what it asks.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+        exec();
+        Program::stopIfEnded();
+    }
+
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        raise();
+        activateWindow();
+    }
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Escape)
@@ -44,7 +60,7 @@ void ok(const QString& text)
     Box box(text, Program::Title);
     QPushButton* okButton = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(okButton);
-    box.exec();
+    box.run();
 }
 
 int yesNo(const QString& text, const QString& caption)
@@ -53,7 +69,7 @@ int yesNo(const QString& text, const QString& caption)
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
-    box.exec();
+    box.run();
     return box.clickedButton() == no ? No : Yes;
 }
 

@@ -4,6 +4,7 @@
 #include "screens.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdio>
 
@@ -17,7 +18,18 @@ namespace Program {
 namespace {
 
 bool ended = false;
+bool failing = false; // a failure box is up: nothing else may run until the run ends
 int status = 0;
+
+// The event-loop level of the handler running now, -1 when none runs. A handler raised by
+// another at the same level (a Change raised by writing Text, a load run by a show) is part
+// of it: only the outermost forwarding step catches, so the outer handler stops as well.
+int runningLevel = -1;
+
+int loopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
 
 std::function<void(int)>& exitAction()
 {
@@ -27,6 +39,7 @@ std::function<void(int)>& exitAction()
 
 void fail(const PlatformFailure& failure)
 {
+    failing = true;
     const QString line = QStringLiteral("Er is een fout opgetreden en het programma stopt.\n\n%1").arg(failure.message());
     std::fprintf(stderr, "tonivers2: %s\n", qPrintable(failure.message()));
     std::fflush(stderr);
@@ -38,13 +51,30 @@ void fail(const PlatformFailure& failure)
 
 void dispatch(const std::function<void()>& handler)
 {
-    if (ended)
+    if (ended || failing)
         return;
+    const int level = loopLevel();
+    if (runningLevel == level) {
+        handler();
+        return;
+    }
+    const int outer = runningLevel;
+    runningLevel = level;
     try {
         handler();
+        runningLevel = outer;
     } catch (const PlatformFailure& failure) {
+        runningLevel = outer;
         fail(failure);
+    } catch (const Ended&) {
+        runningLevel = outer; // the run ended inside a message box of this handler
     }
+}
+
+void stopIfEnded()
+{
+    if (ended && runningLevel >= 0)
+        throw Ended();
 }
 
 void end(int exitCode)
@@ -75,7 +105,9 @@ void setExitAction(std::function<void(int)> action)
 void reset()
 {
     ended = false;
+    failing = false;
     status = 0;
+    runningLevel = -1;
 }
 
 } // namespace Program

@@ -25,6 +25,14 @@ inline const QString Title = QStringLiteral("Toonland2");
 // the handler shows the failure box and ends the run; the handler's later steps never run.
 void dispatch(const std::function<void()>& handler);
 
+// Thrown to leave a handler whose run ended while it waited for a message box: a handler
+// that failed inside the box's own event loop ended the run, and the waiting handler's
+// later steps must not run. Caught by `dispatch` alone.
+struct Ended {};
+
+// Leaves the running handler (by throwing Ended) when the run has ended meanwhile.
+void stopIfEnded();
+
 // Ends the run at once: every screen is destroyed, all sound stops, no further handler runs.
 void end(int exitCode = 0);
 

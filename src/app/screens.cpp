@@ -18,12 +18,6 @@ QSet<Form*>& all()
 
 } // namespace
 
-QHash<QString, std::function<Form*()>>& Screens::factories()
-{
-    static QHash<QString, std::function<Form*()>> known;
-    return known;
-}
-
 Form& Screens::defaultOf(const char* typeName, const std::function<Form*()>& make)
 {
     const QString name = QString::fromLatin1(typeName);
@@ -34,14 +28,6 @@ Form& Screens::defaultOf(const char* typeName, const std::function<Form*()>& mak
         adopt(screen);
     }
     return *screen;
-}
-
-Form* Screens::byName(const QString& typeName)
-{
-    const auto factory = factories().constFind(typeName);
-    if (factory == factories().constEnd())
-        return nullptr;
-    return &defaultOf(typeName.toLatin1().constData(), *factory);
 }
 
 void Screens::adopt(Form* screen)

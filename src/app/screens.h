@@ -21,17 +21,6 @@ public:
         return static_cast<T&>(defaultOf(T::staticMetaObject.className(), [] { return new T; }));
     }
 
-    // The default screen of a type given by its name; nullptr for a type that is not
-    // registered (see `registerType`).
-    static Form* byName(const QString& typeName);
-
-    // Makes a type reachable by its name as text (the word list's return codes use this).
-    template <class T>
-    static void registerType()
-    {
-        factories()[QString::fromLatin1(T::staticMetaObject.className())] = [] { return new T; };
-    }
-
     // Create: a new screen of T in the created state, stored in `slot`; nothing shown yet.
     template <class T>
     static T& create(QPointer<Form>& slot)
@@ -74,5 +63,4 @@ private:
     static Form& defaultOf(const char* typeName, const std::function<Form*()>& make);
     static void adopt(Form* screen);
     static void forget(Form* screen);
-    static QHash<QString, std::function<Form*()>>& factories();
 };

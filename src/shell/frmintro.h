@@ -22,12 +22,12 @@ public:
     Ctl<Label> lblVerlo{this, "lblVerlo"};
     Ctl<Timer> Timer1{this, "Timer1"};
 
+    // The splash runs before the start screen exists, so it keeps its own slot.
+    QPointer<Form> eenForm;
+
 protected:
     void build() override;
 
 private:
     void Timer1_Timer();
-
-    // The splash runs before the start screen exists, so it keeps its own slot.
-    QPointer<Form> eenForm;
 };

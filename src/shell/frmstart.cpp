@@ -3,6 +3,7 @@
 #include "builtin.h"
 #include "contentpaths.h"
 #include "frmeinde.h"
+#include "frmorkest5.h"
 #include "msgbox.h"
 #include "muziek.h"
 #include "toonland.h"
@@ -85,11 +86,17 @@ void frmStart::cmdUit_Click()
     Muziek::WisselMuziek();
 }
 
-// The chapter menu and the information and publisher screens are side trips; until
-// those screens are part of the program their buttons stand as designed and do nothing.
+// The information and publisher screens are side trips; until those screens are part of
+// the program their buttons stand as designed and do nothing.
 void frmStart::cmdInfo_Click() {}
 void frmStart::cmdKorivel_Click() {}
-void frmStart::Command1_Click() {}
+
+// Side trip to the chapter menu; the start screen waits hidden, name and music unchanged.
+void frmStart::Command1_Click()
+{
+    Go::createAndShow<frmOrkest5>();
+    hide();
+}
 
 void frmStart::cmdEinde_Click()
 {

@@ -18,6 +18,9 @@ struct MediaPlayer::Impl {
     std::uint64_t playSeq = 0;
     bool autoStart = false;
     bool autoRewind = false;
+    int passes = 1;
+    int volume = 0;
+    QString fileName;
 
     explicit Impl(Mixer& m) : mixer(m), voice(m.attach()) {}
 
@@ -54,6 +57,7 @@ MediaPlayer::~MediaPlayer()
 
 void MediaPlayer::setFileName(const QString& path)
 {
+    d->fileName = path;
     d->mixer.collect();
     std::unique_ptr<Source> source = openSource(path, *d->voice, d->mixer.sampleRate());
     const bool playable = source != nullptr;
@@ -81,8 +85,10 @@ void MediaPlayer::play()
 void MediaPlayer::stop()
 {
     d->refresh();
-    if (d->state != Playing)
+    if (d->state == Closed)
         return;
+    // Also when the piece counts as finished: a damaged file can leave a note sounding
+    // after its last event, and stop must silence that too.
     d->post(false);
     d->state = Stopped;
 }
@@ -95,11 +101,13 @@ int MediaPlayer::playState() const
 
 void MediaPlayer::setPlayCount(int passes)
 {
+    d->passes = passes;
     d->voice->passes.store(passes < 1 ? 1 : passes, std::memory_order_relaxed);
 }
 
 void MediaPlayer::setVolume(int hundredthsOfDecibel)
 {
+    d->volume = hundredthsOfDecibel;
     const int h = hundredthsOfDecibel > 0 ? 0 : hundredthsOfDecibel < -10000 ? -10000 : hundredthsOfDecibel;
     d->voice->gain.store(h <= -10000 ? 0.0f : float(std::pow(10.0, h / 2000.0)), std::memory_order_relaxed);
 }
@@ -109,6 +117,12 @@ void MediaPlayer::setAutoStart(bool on) { d->autoStart = on; }
 // Where a stopped piece goes on is ours to choose: it always starts again from its
 // beginning, so the setting changes nothing audible.
 void MediaPlayer::setAutoRewind(bool on) { d->autoRewind = on; }
+
+QString MediaPlayer::fileName() const { return d->fileName; }
+int MediaPlayer::playCount() const { return d->passes; }
+int MediaPlayer::volume() const { return d->volume; }
+bool MediaPlayer::autoStart() const { return d->autoStart; }
+bool MediaPlayer::autoRewind() const { return d->autoRewind; }
 
 std::int64_t MediaPlayer::firstSoundNs() const
 {

@@ -36,6 +36,12 @@ public:
     void setVolume(int hundredthsOfDecibel); // 0 is full volume, -200 is 2 dB softer
     void setAutoStart(bool on);
     void setAutoRewind(bool on);
+    // The file last given and the settings, as given.
+    QString fileName() const;
+    int playCount() const;
+    int volume() const;
+    bool autoStart() const;
+    bool autoRewind() const;
 
     // For measuring: the steady-clock time (ns) at which the first sound of the latest play
     // was handed on by the mixer, or 0 while it has not been.

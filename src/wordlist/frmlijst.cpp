@@ -2,7 +2,9 @@
 
 #include "builtin.h"
 #include "frmhelp.h"
+#include "frmorkest5.h"
 #include "msgbox.h"
+#include "returncodes.h"
 #include "screens.h"
 #include "toonland.h"
 #include "transitions.h"
@@ -10,34 +12,6 @@
 
 using Layout::Weight::Bold;
 
-namespace {
-
-// The return code each lesson page writes into txtLijst before the child can close the
-// word list, and the type of page it leads back to. Adding a page is one row here and
-// its registration by name.
-struct ReturnCode {
-    const char* code;
-    const char* page;
-};
-
-constexpr ReturnCode ReturnCodes[] = {
-    {"51", "frmOrkest6d"},
-    {"53", "frmOrkest6e"},
-    {"54", "frmOrkest6e2"},
-    {"55", "frmOrkest6e3"},
-    {"56", "frmOrkest6e4"},
-    {"57", "frmOrkest6e5"},
-    {"58", "frmOrkest6e6"},
-    {"65", "frmOrkest6f"},
-    {"66", "frmOrkest6f2"},
-    {"67", "frmOrkest6f3"},
-    {"68", "frmOrkest6f4"},
-    {"69", "frmOrkest6f5"},
-    {"70", "frmOrkest6f6"},
-    {"71", "frmOrkest6f7"},
-};
-
-} // namespace
 
 const QString frmLijst::Sorry = QStringLiteral(
     "Sorry vriendje !  Er is blijkbaar iets niet in orde ! "
@@ -136,23 +110,9 @@ void frmLijst::cmdMediaPlayer_Click()
 
 void frmLijst::cmdEinde_Click()
 {
-    const QString code = start().txtLijst->text();
-    bool shown = false;
-    for (const ReturnCode& entry : ReturnCodes) {
-        if (code == QLatin1String(entry.code)) {
-            if (Form* page = Screens::byName(QString::fromLatin1(entry.page))) {
-                page->show();
-                shown = true;
-            }
-        }
-    }
-    // Never leave the child without a screen: with no page to go back to, the chapter
-    // menu (once it is part of the program), else the start screen.
-    if (!shown) {
-        if (Form* menu = Screens::byName(QStringLiteral("frmOrkest5")))
-            menu->show();
-        else
-            Go::showByName<frmStart>();
-    }
+    // Never leave the child without a screen: a code that names no page (nothing writes
+    // one, but the register is only text) leads to the chapter menu.
+    if (!ReturnCodes::showPage(start().txtLijst->text()))
+        Go::showByName<frmOrkest5>();
     unload();
 }

@@ -13,7 +13,7 @@ def road(d):
     # Splash: on screen, grey, and deaf to clicks and keys.
     # A point of the splash's light grey border, outside its frame (the splash is centred).
     grey = "srgb(224,224,224)"
-    check(wait_for(lambda: d.pixel(d.shot("1-splash"), 150, 96) == grey, 2), "the splash screen is painted")
+    check(wait_for(lambda: d.pixel(d.shot("frmIntro"), 150, 96) == grey, 2), "the splash screen is painted")
     d.x("xdotool", "mousemove", "400", "300", "click", "1")
     d.key("Return", "Escape", "space", settle=0.3)
     check(not d.windows(CAPTION), "clicks and keys on the splash change nothing")
@@ -25,7 +25,7 @@ def road(d):
     check(2.8 <= elapsed <= 5.0, "after about three seconds (%.2f s)" % elapsed)
     time.sleep(1.0)
     level = d.audio.level(1.5)
-    d.shot("2-introduction")
+    d.shot("frmInleiding")
     check(level > 0.005, "the start-up piece plays during the introduction (rms %.4f)" % level)
 
     # Alt+V: the start screen, the focus in the name field; the 16th character is refused.
@@ -34,7 +34,7 @@ def road(d):
     d.type("Maximiliaantjes!")
     time.sleep(0.3)
     typed = d.focused_field_text()
-    d.shot("3-start-screen")
+    d.shot("frmStart")
     check(typed == "Maximiliaantjes", "the name field has the focus and takes 15 characters (%r)" % typed)
 
     # Music off and on again.
@@ -60,7 +60,7 @@ def road(d):
     d.x("xdotool", "key", "alt+j")
     goodbye = time.time()
     time.sleep(0.8)
-    d.shot("7-goodbye")
+    d.shot("frmEinde")
     quiet = d.audio.level(1.0)
     check(quiet < 1e-4, "the goodbye screen is silent (rms %.6f)" % quiet)
     status = d.wait_exit(8)

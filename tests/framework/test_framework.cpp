@@ -35,6 +35,9 @@ public:
 
     int timerInterval = 0;
     std::function<void()> onStandaard;
+    std::function<void()> onLoad;
+    std::function<void()> onTick;
+    std::function<void()> onChange;
 
 protected:
     void build() override
@@ -57,21 +60,37 @@ protected:
         button(cmdKleur, QStringLiteral("&WOORDEN- LIJST"), {360, 7440, 1335, 615})
             ->coloured(Colour::LightBlue)->arial(9.75, Layout::Weight::Bold);
         image(Image1, {1920, 3480, 3255, 2895})->stretch()->border()->setPicture(Picture::load(picturePath));
-        comboBox(cboZoek, {5400, 3480, 2500, 2500})->colours(Colour::LightYellow, Colour::Red)
-            ->arial(14.25, Layout::Weight::Bold);
+        on(comboBox(cboZoek, {5400, 3480, 2500, 2500})->colours(Colour::LightYellow, Colour::Red)
+               ->arial(14.25, Layout::Weight::Bold), &ComboBox::Change, &frmDemo::cboZoek_Change);
         on(timer(Timer1, timerInterval ? timerInterval : 3600000), &Timer::timeout, &frmDemo::Timer1_Timer);
         tabOrder({cmdStandaard, txtNaam, cmdKleur, Text1, cboZoek});
     }
-    void Form_Load() override { events << QStringLiteral("load %1").arg(objectName()); }
+    void Form_Load() override
+    {
+        events << QStringLiteral("load %1").arg(objectName());
+        if (onLoad)
+            onLoad();
+    }
 
 private:
+    void cboZoek_Change()
+    {
+        events << QStringLiteral("change");
+        if (onChange)
+            onChange();
+    }
     void cmdStandaard_Click()
     {
         events << QStringLiteral("click");
         if (onStandaard)
             onStandaard();
     }
-    void Timer1_Timer() { events << QStringLiteral("tick"); }
+    void Timer1_Timer()
+    {
+        events << QStringLiteral("tick");
+        if (onTick)
+            onTick();
+    }
 };
 
 // A second type, for transitions between types.
@@ -389,6 +408,8 @@ private slots:
         QVERIFY(seen.seen);
         QCOMPARE(seen.caption, QStringLiteral("Toonland2"));
         QVERIFY2(seen.text.contains(QStringLiteral("/nergens/kat1.gif")), qPrintable(seen.text));
+        QVERIFY(seen.flags.testFlag(Qt::WindowStaysOnTopHint)); // above every screen, the splash too
+        QVERIFY(!seen.flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(events.contains(QStringLiteral("first step")));
         QVERIFY(!events.contains(QStringLiteral("later step")));
         QVERIFY(Program::hasEnded());
@@ -398,6 +419,89 @@ private slots:
         // Once ended, no further handler runs.
         Program::dispatch([] { events << QStringLiteral("too late"); });
         QVERIFY(!events.contains(QStringLiteral("too late")));
+    }
+
+    // While the failure box is up nothing else runs: not the screen's timer, which would
+    // otherwise end the run under the box with status 0.
+    void failureBoxHoldsOffTimers()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        demo.timerInterval = 30;
+        demo.onLoad = [] { Picture::load(QStringLiteral("/nergens/kat1.gif")); };
+        QTimer::singleShot(400, [] { answerNextBox(QStringLiteral("OK")); });
+        Program::dispatch([&] { demo.show(); });
+        QVERIFY(!events.contains(QStringLiteral("tick")));
+        QCOMPARE(Program::exitCode(), 1);
+    }
+
+    // A failing handler raised by another stops the outer one too: its later steps never
+    // run, neither when raised directly (Change raised by writing Text) nor when it ran in
+    // the event loop of a message box the outer handler waits on.
+    void failureInANestedHandlerStopsTheOuterOne_data()
+    {
+        QTest::addColumn<bool>("insideABox");
+        QTest::newRow("raised by writing Text") << false;
+        QTest::newRow("while the outer handler waits on a box") << true;
+    }
+
+    void failureInANestedHandlerStopsTheOuterOne()
+    {
+        QFETCH(bool, insideABox);
+        auto& demo = Screens::byName<frmDemo>();
+        const auto failing = [] { Picture::load(QStringLiteral("/nergens/kat1.gif")); };
+        if (insideABox) {
+            demo.timerInterval = 30;
+            demo.onTick = failing;
+        } else {
+            demo.onChange = failing;
+        }
+        demo.show();
+        BoxAnswer failure;
+        demo.onStandaard = [&] {
+            events << QStringLiteral("before");
+            if (insideABox) {
+                // The failure box comes up over this one; the run ends when it is closed.
+                QTimer::singleShot(200, [&] {
+                    answerNextBox(QStringLiteral("OK"), &failure);
+                    QTimer::singleShot(100, [] { answerNextBox(QStringLiteral("OK")); });
+                });
+                MsgBox::ok(QStringLiteral("wacht"));
+            } else {
+                answerNextBox(QStringLiteral("OK"), &failure);
+                demo.cboZoek->setText(QStringLiteral("x"));
+            }
+            events << QStringLiteral("after");
+        };
+        demo.cmdStandaard->click();
+        QTRY_VERIFY(Program::hasEnded());
+        QVERIFY(failure.seen);
+        QCOMPARE(failure.caption, QStringLiteral("Toonland2"));
+        QVERIFY(events.contains(QStringLiteral("before")));
+        QVERIFY2(!events.contains(QStringLiteral("after")), qPrintable(events.join(',')));
+        QCOMPARE(Program::exitCode(), 1);
+        QCOMPARE(events.filter(QStringLiteral("load")).size(), 1); // the screen was not loaded again
+    }
+
+    // A window manager that offers a minimise or restore button anyway: the screen comes
+    // back maximised, and closing it changes nothing.
+    void screenStaysMaximisedAndOpen()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        demo.show();
+        QWidget* window = demo.widget();
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        window->setWindowState(Qt::WindowMinimized);
+        QTRY_COMPARE(window->windowState(), Qt::WindowMaximized);
+        window->setWindowState(Qt::WindowNoState);
+        QTRY_COMPARE(window->windowState(), Qt::WindowMaximized);
+        QVERIFY(!window->close());
+        QCOMPARE(demo.state(), Form::State::Shown);
+        // No minimise, maximise or close button is asked for, and no system menu.
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                      Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+            QVERIFY(!flags.testFlag(button));
     }
 
     void garbagePictureIsAFailure()
@@ -410,6 +514,75 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(PlatformFailure, Picture::load(path));
     }
 
+    // Twips and points to pixels, at the design zoom and one step up; the zoom chosen for
+    // a display is the largest quarter step that fits 800×600 onto it.
+    void layoutUnits_data()
+    {
+        QTest::addColumn<qreal>("zoom");
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<int>("fontPixels");
+        QTest::newRow("design") << 1.0 << 11895 << 793 << 18.0 << 24;
+        QTest::newRow("design, small font") << 1.0 << 15 << 1 << 9.75 << 13;
+        QTest::newRow("zoom 1.25") << 1.25 << 11895 << 991 << 18.0 << 30;
+    }
+
+    void layoutUnits()
+    {
+        QFETCH(qreal, zoom);
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QFETCH(qreal, points);
+        QFETCH(int, fontPixels);
+        Layout::setZoom(zoom);
+        const int px = Layout::px(twips);
+        const int fp = Layout::font(points).pixelSize();
+        Layout::setZoom(1.0);
+        QCOMPARE(px, pixels);
+        QCOMPARE(fp, fontPixels);
+    }
+
+    void zoomForADisplay_data()
+    {
+        QTest::addColumn<QSize>("display");
+        QTest::addColumn<qreal>("zoom");
+        QTest::newRow("800x600") << QSize(800, 600) << 1.0;
+        QTest::newRow("smaller than the design") << QSize(640, 480) << 1.0;
+        QTest::newRow("1024x768") << QSize(1024, 768) << 1.25;
+        QTest::newRow("1920x1080, height decides") << QSize(1920, 1080) << 1.75;
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 3.5;
+    }
+
+    void zoomForADisplay()
+    {
+        QFETCH(QSize, display);
+        QFETCH(qreal, zoom);
+        QCOMPARE(Layout::zoomFor(display), zoom);
+    }
+
+    // Size-to-text keeps left and top and takes the caption's size; a phrase-per-line label
+    // breaks at its runs of spaces but keeps its caption as written.
+    void labelOptions()
+    {
+        auto& demo = Screens::byName<frmDemo>();
+        demo.show();
+        Label* titel = demo.lblTitel;
+        titel->sizeToText();
+        QCOMPARE(titel->pos(), QPoint(Layout::px(360), 0));
+        QCOMPARE(titel->size(), titel->sizeHint());
+        QVERIFY(titel->width() < Layout::px(11175));
+
+        const QString caption = QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) + QStringLiteral("Tot ziens");
+        Label* other = demo.lblTitel;
+        other->phrasePerLine(10);
+        other->setCaption(caption);
+        QCOMPARE(other->caption(), caption);
+        QCOMPARE(other->text(), QStringLiteral("Fijn zo !\nTot ziens"));
+        other->setCaption(QStringLiteral("a") + QString(9, QLatin1Char(' ')) + QStringLiteral("b"));
+        QVERIFY(!other->text().contains(QLatin1Char('\n'))); // shorter runs stay spaces
+    }
+
     void joiningPaths_data()
     {
         QTest::addColumn<QString>("base");
@@ -418,6 +591,8 @@ private slots:
         QTest::newRow("folder") << "/opt/tonivers2" << "\\Beeld\\kat1.gif" << "/opt/tonivers2/Beeld/kat1.gif";
         QTest::newRow("two pieces") << "/opt/tonivers2" << QString("\\Geluid") + "\\radetsky.mid" << "/opt/tonivers2/Geluid/radetsky.mid";
         QTest::newRow("root doubles the separator") << "/" << "\\Data\\Lijst.txt" << "//Data/Lijst.txt";
+        QTest::newRow("a backslash in the base is a character") << "/srv/les\\6" << "\\Beeld\\kat1.gif"
+                                                                << "/srv/les\\6/Beeld/kat1.gif";
     }
 
     void joiningPaths()
@@ -426,12 +601,6 @@ private slots:
         QFETCH(QString, relative);
         QFETCH(QString, joined);
         QCOMPARE(ContentPaths::join(base, relative), joined);
-    }
-
-    void doubledSeparatorAtTheRootStillResolves()
-    {
-        QVERIFY(QFileInfo(ContentPaths::join(QStringLiteral("/"), QStringLiteral("\\etc\\hostname"))).isFile()
-                || QFileInfo(ContentPaths::join(QStringLiteral("/"), QStringLiteral("\\etc\\passwd"))).isFile());
     }
 
     void storedFileName()

@@ -6,7 +6,6 @@
 #include "frmintro.h"
 #include "frmstart.h"
 #include "mediaplayer.h"
-#include "screentypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +20,7 @@ private slots:
     void initTestCase()
     {
         Layout::registerFonts();
-        registerScreenTypes();
-        Program::setExitAction([](int) {});
+            Program::setExitAction([](int) {});
         // Pictures are found beside the program, sounds in the working directory.
         QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("Beeld"));
         QFile::remove(katPath());
@@ -54,12 +52,67 @@ private slots:
         QVERIFY(start().cmdUit->isShown());
         QVERIFY(!start().cmdAan->isShown());
 
-        // "Verder" shows that same start screen with the focus in the name field.
-        auto& next = Screens::byName<frmInleiding>();
-        next.show();
-        next.cmdEinde->click();
+        // The timer showed the introduction; its "Verder" shows that same start screen with
+        // the focus in the name field, and the introduction goes.
+        QPointer<frmInleiding> next = qobject_cast<frmInleiding*>(intro.eenForm.data());
+        QVERIFY(next);
+        QCOMPARE(next->state(), Form::State::Shown);
+        next->cmdEinde->click();
         QCOMPARE(start().state(), Form::State::Shown);
         QCOMPARE(start().widget()->focusWidget(), static_cast<QWidget*>(start().txtNaam->lineEdit()));
+        QVERIFY(!next || next->state() == Form::State::Unloaded);
+    }
+
+    // The two players as the start screen sets them: the background ten passes, 2 dB softer.
+    void playerSettings_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<int>("passes");
+        QTest::addColumn<int>("volume");
+        QTest::newRow("background") << "MediaPlayer1" << 10 << -200;
+        QTest::newRow("effects") << "MediaPlayer2" << 1 << 0;
+    }
+
+    void playerSettings()
+    {
+        QFETCH(QString, player);
+        QFETCH(int, passes);
+        QFETCH(int, volume);
+        auto* control = qobject_cast<MediaPlayerControl*>(start().control(player));
+        QVERIFY(control);
+        QCOMPARE(control->player().playCount(), passes);
+        QCOMPARE(control->player().volume(), volume);
+        QVERIFY(!control->player().autoStart());
+        QVERIFY(!control->player().autoRewind());
+    }
+
+    // Maximised screens with a title bar and no buttons; only the start screen has an icon;
+    // the splash is a centred window without title bar, not in the task bar.
+    void windowSettings()
+    {
+        placeStartupPiece(QStringLiteral("radetsky.mid"));
+        auto& intro = Screens::byName<frmIntro>();
+        intro.show();
+        const Qt::WindowFlags splash = intro.widget()->windowFlags();
+        QVERIFY(splash.testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(splash & Qt::WindowType_Mask, Qt::SplashScreen);
+        QVERIFY(!splash.testFlag(Qt::WindowStaysOnTopHint)); // a failure box must be able to cover it
+        QVERIFY(!intro.widget()->isMaximized());
+
+        start().show();
+        auto& einde = Screens::byName<frmEinde>();
+        einde.show();
+        for (Form* screen : {static_cast<Form*>(&start()), static_cast<Form*>(&einde)}) {
+            QWidget* window = screen->widget();
+            QVERIFY(window->isMaximized());
+            QCOMPARE(window->windowTitle(), QStringLiteral("TOONLAND - DEEL 6 - TONIVERS 2"));
+            QVERIFY(window->windowFlags().testFlag(Qt::WindowTitleHint));
+            QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        }
+        QVERIFY(!start().widget()->windowIcon().isNull());
+        QCOMPARE(start().widget()->windowIcon().availableSizes().value(0), QSize(32, 32));
+        QVERIFY(einde.widget()->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey());
+        einde.unload();
     }
 
     void startupPieceMissingOrMisspelledGivesSilence_data()

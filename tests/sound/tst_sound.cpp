@@ -333,9 +333,10 @@ void TestSound::damagedCopiesNeverCrash()
             player.setFileName(path);
             player.play();
             render(mixer, 0.3);
-            const int state = player.playState();
-            QVERIFY2(state == MediaPlayer::Stopped || state == MediaPlayer::Playing || state == MediaPlayer::Closed,
-                     qPrintable(path));
+            // Whatever survived of the file, stop silences it.
+            player.stop();
+            QVERIFY2(player.playState() != MediaPlayer::Playing, qPrintable(path));
+            QVERIFY2(peak(render(mixer, 0.05)) == 0.0, qPrintable(path));
         }
     }
 }

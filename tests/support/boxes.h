@@ -12,6 +12,7 @@
 struct BoxAnswer {
     QString caption;
     QString text;
+    Qt::WindowFlags flags;
     bool seen = false;
 };
 
@@ -27,6 +28,7 @@ inline void answerNextBox(const QString& buttonText, BoxAnswer* seen = nullptr)
         if (seen) {
             seen->caption = box->windowTitle();
             seen->text = box->text();
+            seen->flags = box->windowFlags();
             seen->seen = true;
         }
         for (QAbstractButton* b : box->buttons()) {

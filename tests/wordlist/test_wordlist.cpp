@@ -18,20 +18,6 @@
 
 namespace {
 
-int pageLoads = 0;
-
-// Stands in for a lesson page until the real one is part of the program: same type name,
-// so the word list finds it by its return code "55".
-class frmOrkest6e3 : public Form {
-    Q_OBJECT
-public:
-    Ctl<Label> Label2{this, "Label2"};
-
-protected:
-    void build() override { label(Label2, QStringLiteral("pagina"), {360, 720, 9615, 495}); }
-    void Form_Load() override { ++pageLoads; }
-};
-
 // The fixture word list: file order is not alphabetical, "stem" has no meaning.
 const QByteArray Fixture = "alt|de laagste vrouwenstem\r\n"
                            "bas|de laagste mannenstem\r\n"
@@ -81,8 +67,6 @@ private slots:
     {
         Layout::registerFonts();
         Program::setExitAction([](int) {});
-        Screens::registerType<frmOrkest6e3>();
-        Screens::registerType<frmLijst>();
 
         // The start screen shows the cat from the picture base, beside the executable.
         const QDir exe(QCoreApplication::applicationDirPath());
@@ -116,7 +100,6 @@ private slots:
     {
         Screens::destroyAll();
         Program::reset();
-        pageLoads = 0;
     }
 
     // --- the file -----------------------------------------------------------------------
@@ -307,7 +290,28 @@ private slots:
         QPointer<frmLijst> fromPage = &created;
         clickEntry(created, 2);
 
+        // The steps in order: the register is written before help is shown, and the list is
+        // hidden only after that.
+        start().txtHelp->setText(QString());
+        struct AtShow : QObject {
+            QString txtHelp;
+            bool listVisible = false;
+            frmLijst* list = nullptr;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmHelp")) {
+                    txtHelp = start().txtHelp->text();
+                    listVisible = list->widget()->isVisible();
+                }
+                return false;
+            }
+        } atShow;
+        atShow.list = &created;
+        qApp->installEventFilter(&atShow);
         created.cmdHelp->click();
+        qApp->removeEventFilter(&atShow);
+        QCOMPARE(atShow.txtHelp, QStringLiteral("1"));
+        QVERIFY(atShow.listVisible);
         auto* help = qobject_cast<frmHelp*>(start().eenForm.data());
         QVERIFY(help);
         QCOMPARE(help->state(), Form::State::Shown);
@@ -389,7 +393,7 @@ private slots:
         QTRY_COMPARE(Screens::byName<frmLijst>().state(), Form::State::Shown);
 
         alt(Screens::byName<frmLijst>(), Qt::Key_S);
-        QTRY_COMPARE(pageLoads, 1); // back on the page of code "55"
+        QTRY_COMPARE(visibleScreens(), QStringList{QStringLiteral("frmOrkest6e3")}); // the page of code "55"
     }
 
     void musicButtonToggles_data()
@@ -414,16 +418,20 @@ private slots:
         }
     }
 
+    // Every code of the table leads to its own page type; anything else to the chapter menu.
     void closingReturnsByCode_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("55: its page") << "55" << "frmOrkest6e3";
-        QTest::newRow("53: page not in the program yet") << "53" << "frmStart";
-        QTest::newRow("no code") << "" << "frmStart";
-        QTest::newRow("space before") << " 55" << "frmStart";
-        QTest::newRow("space after") << "55 " << "frmStart";
-        QTest::newRow("leading zero") << "055" << "frmStart";
+        const char* rows[][2] = {
+            {"51", "frmOrkest6d"}, {"53", "frmOrkest6e"}, {"54", "frmOrkest6e2"}, {"55", "frmOrkest6e3"},
+            {"56", "frmOrkest6e4"}, {"57", "frmOrkest6e5"}, {"58", "frmOrkest6e6"}, {"65", "frmOrkest6f"},
+            {"66", "frmOrkest6f2"}, {"67", "frmOrkest6f3"}, {"68", "frmOrkest6f4"}, {"69", "frmOrkest6f5"},
+            {"70", "frmOrkest6f6"}, {"71", "frmOrkest6f7"},
+            {"", "frmOrkest5"}, {"52", "frmOrkest5"}, {" 55", "frmOrkest5"}, {"55 ", "frmOrkest5"}, {"055", "frmOrkest5"},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("'%s'", row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
     }
 
     void closingReturnsByCode()
@@ -434,12 +442,7 @@ private slots:
         QPointer<frmLijst> lijst = &openFromPage(code);
         lijst->cmdEinde->click();
         QCOMPARE(lijst->state(), Form::State::Unloaded);
-        QStringList visible;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                visible << w->objectName();
-        QCOMPARE(visible, QStringList{shown});
-        QCOMPARE(pageLoads, shown == QLatin1String("frmOrkest6e3") ? 1 : 0);
+        QCOMPARE(visibleScreens(), QStringList{shown});
         QTRY_VERIFY(lijst.isNull());
     }
 
@@ -468,6 +471,15 @@ private slots:
     }
 
 private:
+    static QStringList visibleScreens()
+    {
+        QStringList visible;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                visible << w->objectName();
+        return visible;
+    }
+
     frmLijst& openFromPage(const QString& code)
     {
         start().hide();
