@@ -143,7 +143,7 @@ class SpoiledCopies(unittest.TestCase):
             "cancan.mid", "sopraan.mp3", "tenor.mp3", "vibrafoon.mp3",
             "carillon.mp3", "metronoom92.mid", "bariton.mp3"]))
         for expect in ("Geluid/cancan.mid: missing",
-                       "Geluid/sopraan.mp3: sings G2",
+                       "outside C4-C6",
                        "Geluid/tenor.mp3: lasts",
                        "Geluid2/vibrafoon.mp3:",
                        "Geluid2/carillon.mp3:",

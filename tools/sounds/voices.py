@@ -1,73 +1,101 @@
-"""The six sung excerpts, one per voice type.
+"""The six sung excerpts, one per voice type, each from a part written for
+that voice in the work the voice-types screen names.
 
-Each entry: file, voice type of the synthesizer, tempo, vibrato, score.
-Syllable/pitch:beats; '-' holds the vowel over a new pitch; 'r' rests.
+Each excerpt: the role, the language and voice eSpeak NG speaks in, its
+variant, the formant shift that colours it (above 1 brighter and smaller,
+below 1 darker and larger), the tempo, the vibrato (semitones), the sung
+line in the notation of sung.py, and the accompaniment as chords with their
+lengths in beats ('Eb:2 Bb7:2'; 'r' is silence). Beats are quarter notes.
+The melodies are written down from memory of the scores; the syllables are
+spelt for eSpeak NG (French mute e's sung as "eu").
 """
 
-VOICES = [
-    # Le nozze di Figaro: Cherubino's "Voi che sapete", a melody of ours in
-    # Mozart's manner on the aria's words. B flat major, F4-Bb5.
-    ("sopraan.mp3", "soprano", 76, 5.8, 0.5, 0, """
-     Voi/F4:.5 che/Bb4:.5 sa/D5:.75 pe/C5:.25 te/Bb4:.5 che/D5:.5 co/F5:.75
-     sa/Eb5:.25 è/D5:.5 a/D5:.25 -/C5:.25 mor/C5:1 r:.5
-     don/F5:.5 ne/G5:.5 ve/A5:.75 de/G5:.25 te/F5:.5 s'io/D5:.5 l'ho/Eb5:.5
-     nel/C5:.5 cor/Bb4:1.5 r:.5
-     Voi/D5:.5 che/F5:.5 sa/Bb5:1 pe/A5:.5 te/G5:.5 che/F5:.5 co/D5:.5
-     sa/Eb5:.5 è/C5:.5 a/D5:.5 mor/Bb4:2
-     """),
-    # Carmen: the Habanera, "L'amour est un oiseau rebelle", its descending
-    # chromatic line. D minor, D4-D5.
-    ("mezzosopraan.mp3", "mezzo", 100, 5.6, 0.45, 0, """
-     L'a/D5:1 mour/C#5:.5 est/C5:.5 un/C5:.5 oi/B4:.25 -/Bb4:.25 seau/Bb4:.5
-     re/A4:.5 bel/Ab4:.5 le/G4:1 r:.5
-     Que/G4:.5 nul/G4:.5 ne/G4:.5 peut/F4:.5 ap/E4:.5 pri/F4:.5 voi/G4:.5
-     ser/F4:.75 -/E4:.25 -/D4:1 r:.5
-     Et/D5:.5 c'est/D5:.5 bien/C#5:.5 en/C5:.5 vain/B4:.5 qu'on/Bb4:.5 l'ap/A4:.5
-     pel/Ab4:.5 le/G4:1 r:.5
-     S'il/G4:.5 lui/G4:.5 con/G4:.5 vient/F4:.5 de/E4:.5 re/F4:.5 fu/G4:.5
-     ser/A4:.75 -/G4:.25 -/F4:.5 -/E4:.5 -/D4:1.5
-     """),
-    # La Gioconda: La Cieca's "Voce di donna o d'angelo", a melody of ours in
-    # the manner of the aria on its words. A flat major, Ab3-Bb4.
-    ("alt.mp3", "alto", 69, 5.4, 0.45, 0, """
-     Vo/Eb4:1 ce/F4:.5 di/G4:.5 don/Ab4:1.5 na/G4:.5 o/F4:1 d'an/Bb4:1.5
-     ge/Ab4:.5 lo/G4:1 r:1
-     le/C4:1 mie/Db4:.5 ca/Eb4:.5 te/F4:1.5 ne/Eb4:.5 ha/Db4:1 sciol/C4:1.5
-     -/Bb3:.5 to/Ab3:2 r:1
-     """),
-    # Carmen: the Toreador refrain, sung by a tenor. F major, D3-Bb4.
-    ("tenor.mp3", "tenor", 112, 5.7, 0.4, 0, """
-     To/C4:1 ré/D4:.75 a/C4:.25 dor/A3:1 r:.5 en/A3:.5 gar/A3:.75 -/G3:.25
-     de/A3:.75 -/Bb3:.25 -/A3:1 r:1
-     To/Bb3:1 ré/G3:.75 a/C4:.25 dor/A3:1.5 r:.5 To/F3:1 ré/D3:.75 a/G3:.25
-     dor/E3:1.5 r:.5
-     Et/C4:.5 son/C4:.5 ge/D4:.5 bien/E4:1 r:.5 oui/F4:.5 son/G4:.5 ge/A4:.75
-     en/G4:.25 com/F4:.5 bat/F4:.5 tant/E4:2
-     Qu'un/G4:.5 oeil/A4:.5 noir/Bb4:1 te/A4:.5 re/G4:.5 gar/F4:.75 -/E4:.25
-     de/F4:2
-     """),
-    # Rigoletto: "La donna è mobile", sung by a baritone (a beat is an
-    # eighth of the 3/8 bar). D flat major, F3-Eb4.
-    ("bariton.mp3", "baritone", 150, 5.3, 0.4, -2, """
-     La/Bb3:1 don/Bb3:1 na/Bb3:1 mo/Db4:1.5 bi/C4:.5 le/Ab3:1 r:2
-     qual/Ab3:1 piu/Ab3:1 ma/Ab3:1 al/C4:1.5 ven/Bb3:.5 to/G3:1 r:2
-     mu/Bb3:1 ta/Bb3:1 d'ac/Bb3:1 cen/Eb4:1.5 to/Db4:.5 -/C4:1 r:2
-     e/C4:1 di/D4:1 pen/Eb4:1 sier/F4:3 e/Eb4:1 di/D4:1 pen/C4:1 sie/D4:1
-     ro/Eb4:4
-     """),
-    # Le nozze di Figaro: Figaro's "Non più andrai", a melody of ours in
-    # Mozart's manner on the aria's words. C major, G2-C4.
-    ("bas.mp3", "bass", 126, 5.0, 0.35, 0, """
-     Non/C3:1 più/E3:1 an/G3:1.5 drai/G3:.5 far/C4:1 fal/B3:.5 lo/A3:.5
-     ne/G3:1 a/F3:.5 mo/E3:.5 ro/D3:.5 so/D3:.5 r:1
-     not/G2:1 te/B2:1 gior/D3:1.5 no/D3:.5 d'in/F3:1 tor/E3:.5 no/D3:.5
-     gi/C3:1 ran/E3:.5 do/D3:.5 -/G2:1 r:1
-     Non/C3:1 più/E3:1 an/G3:1 drai/C4:1 far/C4:.5 fal/B3:.5 lo/A3:.5
-     ne/G3:.5 a/F3:.5 mo/E3:.5 ro/D3:.5 so/G2:.5 -/C3:2
-     """),
-]
+VOICES = {
+    # Le nozze di Figaro, the Countess (soprano): "Porgi, amor", Act 2.
+    # E flat major, 2/4, Larghetto.
+    "sopraan.mp3": dict(
+        role="the Countess, 'Porgi, amor'", language="Italian", variant="Female2",
+        shift=1.1, bpm=60, vibrato=0.55, meter=2, score="""
+        Por-/Bb4:1 gi~a-/Eb5:.75 mor/D5:.25 _/C5:.5 r:.5 qual-/Bb4:.25 che/Ab4:.25
+        ri-/G4:.5 sto-/Ab4:.5 ro/Bb4:1.5
+        al/C5:.5 mio/Bb4:.5 duo-/Ab4:.5 lo/G4:.5 a'/F4:.5 miei/Bb4:.5 so-/Ab4:.75 spir/G4:.25 _/F4:1 r:1
+        o/Bb4:.5 mi/Eb5:.5 ren-/D5:.5 di~il/C5:.5 mio/Bb4:.5 te-/Ab4:.5 so-/G4:.75 ro/F4:.25 _/Eb4:2
+        """, chords="""
+        Eb:2 Ab:1 Bb7:1 Eb:2 Ab:1 Eb:1 Bb7:4 Eb:1 Ab:1 Eb:1 Bb7:1 Eb:2"""),
+    # Carmen, Carmen herself (mezzo-soprano): the Habanera, "L'amour est un
+    # oiseau rebelle", Act 1. D minor, 2/4.
+    "mezzosopraan.mp3": dict(
+        role="Carmen, Habanera 'L'amour est un oiseau rebelle'",
+        language="French (France)", variant="Female2", shift=1.03, bpm=72,
+        vibrato=0.5, meter=2, score="""
+        L'a-/D5:.75 mour/C#5:.25 est/C5:.5 un/C5:.5 oi-/B4:.5 seau/Bb4:.5 re-/A4:.5 bel-/Ab4:.5
+        leu/G4:1.5 r:.5
+        que/G4:.5 nul/G4:.5 ne/G4:.5 peut/F4:.5 a-/E4:.5 ppri-/F4:.5 voi-/G4:.5 ser/F4:.25 _/E4:.25
+        _/D4:1.5 r:.5
+        et/D5:.75 c'est/C#5:.25 bien/C5:.5 en/C5:.5 vain/B4:.5 qu'on/Bb4:.5 l'a-/A4:.5 pel-/Ab4:.5
+        leu/G4:1.5 r:.5
+        s'il/G4:.5 lui/G4:.5 con-/G4:.5 vient/F4:.5 deu/E4:.5 re-/F4:.5 fu-/G4:.5 ser/A4:.25 _/G4:.25
+        _/D4:1.5
+        """, chords="""
+        Dm:4 Gm:2 Dm:2 A7:2 Dm:2 Dm:4 Gm:2 Dm:2 A7:1.5 Dm:2"""),
+    # La Gioconda, La Cieca (contralto): "Voce di donna o d'angelo", Act 1.
+    # A flat major, 4/4, Andante.
+    "alt.mp3": dict(
+        role="La Cieca, 'Voce di donna o d'angelo'", language="Italian",
+        variant="Female1", shift=0.95, bpm=66, vibrato=0.45, meter=4, score="""
+        Vo-/Eb4:1.5 ce/C4:.5 di/Db4:.5 don-/Eb4:.5 na~o/F4:.75 d'an-/Ab4:.25
+        ge-/G4:.5 lo/F4:.5 _/Eb4:1 r:1
+        le/Eb4:.5 mie/Ab4:.5 ca-/Bb4:.75 te-/C5:.25 ne/Bb4:.5 ha/Ab4:.5 sciol-/G4:1 to/Ab4:1 r:1
+        mie/C5:.75 te-/Bb4:.25 ne-/Ab4:.5 bre/G4:.5 non/F4:.5 ve-/Eb4:.5 do-/Db4:.5 no/C4:.5 _/Bb3:1
+        ma/Eb4:.5 non/Ab4:.5 è~i-/G4:.5 gno-/F4:.5 to~il/Bb4:.5 vol-/G4:.5 to/Ab4:2
+        """, chords="""
+        Ab:2 Db:1 Ab:1 Eb7:2 Ab:1 Ab:1 Eb7:1 Ab:1 Eb7:1 Ab:2 Ab:1 Eb7:1 Db:1 Ab:1 Eb7:1 Ab:1 Db:1 Eb7:1 Ab:2"""),
+    # Carmen, Don José (tenor): the Flower Song, "La fleur que tu m'avais
+    # jetée", Act 2. D flat major, 4/4, Andante moderato.
+    "tenor.mp3": dict(
+        role="Don José, 'La fleur que tu m'avais jetée'", language="French (France)",
+        variant="Male3", shift=1.02, bpm=66, vibrato=0.4, meter=4, score="""
+        La/Ab3:.5 fleur/Db4:1 que/Db4:.5 tu/Eb4:.5 m'a-/F4:.5 vais/F4:.5 je-/Gb4:.5 té-/F4:.5
+        eu/Eb4:1.5 r:.5
+        dans/Eb4:.5 ma/Eb4:.5 pri-/F4:.5 son/Gb4:.5 m'é-/Ab4:.5 tait/Gb4:.5 res-/F4:.5 té-/Eb4:.5
+        eu/Db4:1.5 r:.5
+        flé-/Bb4:.75 trie/Ab4:.25 et/Gb4:.5 sè-/F4:.5 cheu/Eb4:1 cet-/Eb4:.5 teu/F4:.5 fleur/Gb4:1
+        gar-/Ab4:.5 dait/Bb4:.5 tou-/Ab4:.5 jours/Gb4:.5 sa/F4:.5 dou-/Eb4:.5 ceu/Ab4:.5 o-/F4:.5 deur/Db4:2
+        """, chords="""
+        r:.5 Db:3 Ebm:1 Ab7:2 Ebm:1 Db:1 Gb:1 Ab7:1 Db:2 Gb:1 Db:1 Ebm:1 Ab7:1 Gb:1 Gb:1 Ebm:1 Db:1 Ab7:1 Db:2"""),
+    # Rigoletto, Rigoletto (baritone): "Sì, vendetta, tremenda vendetta",
+    # Act 2. A flat major, 3/4, Allegro vivo.
+    "bariton.mp3": dict(
+        role="Rigoletto, 'Sì, vendetta, tremenda vendetta'", language="Italian",
+        variant="Male3", shift=0.96, bpm=132, vibrato=0.35, meter=3, score="""
+        Sì/Eb3:1 ven-/Ab3:.75 det-/Ab3:.25 ta/Ab3:1 tre-/G3:.75 men-/Ab3:.25 da/Bb3:1
+        ven-/Bb3:.75 det-/Bb3:.25 ta/C4:2 r:1
+        di/C4:.75 que-/C4:.25 st'a-/Db4:1 ni-/C4:.75 ma~è/Bb3:.25 so-/Ab3:1 lo/G3:.75 de-/Ab3:.25
+        si-/Bb3:1 o/Eb3:2 r:1
+        di/Eb3:.75 pu-/Ab3:.25 nir-/Ab3:1 ti/Ab3:.75 già/G3:.25 l'o-/Ab3:1 ra/Bb3:.75 s'af-/Bb3:.25
+        fret-/C4:1 ta/Db4:2 r:1
+        che/Db4:.75 fa-/C4:.25 ta-/Eb4:1 le/C4:.75 per/Ab3:.25 te/F3:1 suo-/Eb3:.75 ne-/Bb3:.25
+        rà/Ab3:3
+        """, chords="""
+        r:1 Ab:3 Eb7:2 Ab:3 Ab:1 Db:1 Ab:2 Eb7:5 Ab:4 Eb7:1 Ab:1 Db:3 Db:1 Ab:2 Fm:1 Eb7:1 Ab:3"""),
+    # Le nozze di Figaro, Figaro (bass): "Non più andrai, farfallone
+    # amoroso", Act 1. C major, 4/4, Vivace.
+    "bas.mp3": dict(
+        role="Figaro, 'Non più andrai'", language="Italian", variant="Male2",
+        shift=0.88, bpm=112, vibrato=0.3, meter=4, score="""
+        Non/C3:.5 più~an-/E3:.5 drai/G3:1 far-/C4:1 fal-/C4:.5 lo-/B3:.5
+        ne~a-/A3:.5 mo-/G3:.5 ro-/F3:.5 so/E3:.5 _/D3:1 r:1
+        not-/G2:.5 te~e/B2:.5 gior-/D3:1 no/D3:.5 d'in-/F3:.5 tor-/E3:.5 no/D3:.5
+        gi-/C3:1 ran-/E3:.5 do/D3:.5 _/C3:1 r:1
+        del-/G3:.5 le/G3:.5 bel-/A3:.5 le/B3:.5 tur-/C4:1 ban-/A3:.5 do~il/F3:.5
+        ri-/E3:.5 po-/G3:.5 so/D3:1 r:1
+        Nar-/C3:.5 ci-/E3:.5 set-/G3:.5 to/C4:.5 A-/B3:.5 don-/A3:.5 ci-/G3:.5 no/F3:.5
+        d'a-/E3:.5 mor/D3:.5 _/C3:2
+        """, chords="""
+        C:4 F:1 C:1 G7:2 G7:4 C:1 G7:1 C:2 C:1 G7:1 C:1 F:1 C:1 G7:2 C:2 G7:2 C:.5 G7:.5 C:2"""),
+}
 
-# the pitch ranges each voice must stay inside (lowest, highest MIDI note)
+# the pitch ranges each voice must stay inside (lowest, highest note)
 RANGES = {
     "sopraan.mp3": ("C4", "C6"),
     "mezzosopraan.mp3": ("A3", "A5"),
@@ -78,17 +106,24 @@ RANGES = {
 }
 
 
-def transposed(score, semis):
-    if not semis:
-        return score
-    from smf import pitch
-    names = ["C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"]
-    out = []
-    for tok in score.split():
-        head, _, dur = tok.rpartition(":")
-        if head != "r":
-            syl, _, p = head.rpartition("/")
-            m = pitch(p) + semis
-            head = f"{syl}/{names[m % 12]}{m // 12 - 1}"
-        out.append(f"{head}:{dur}")
-    return " ".join(out)
+def accompaniment(name, v):
+    """A quiet string ensemble under an excerpt, a Song starting on the sung
+    line's first beat: each chord held in close position inside the
+    voice's own range. Held, chorused strings have no attacks and hardly a
+    steady period of their own, so the singer's pitch is the one a listener
+    (and the checker's pitch tracker) follows."""
+    import arrange as ar
+    from smf import Song, eval_fraction, pitch
+    low = pitch(RANGES[name][0])
+    s = Song("Begeleiding", v["bpm"], (v["meter"], 4))
+    strings = s.part("Strijkers", 0, 48, volume=90, pan=64, reverb=60, chorus=80)
+    t = 0.0
+    for tok in v["chords"].split():
+        sym, _, dur = tok.partition(":")
+        beats = eval_fraction(dur)
+        if sym != "r":
+            for n in ar.chord(sym, low + 2):
+                strings.note(t, beats, n, 60, gate=1)
+        t += beats
+    s.end = t + 0.5
+    return s
