@@ -51,6 +51,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("Image") || className == QLatin1String("Label"))
         return new PressableAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String("FormWindow")) // a screen: a window named by its caption
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 

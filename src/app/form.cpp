@@ -32,8 +32,11 @@ void FormWindow::changeEvent(QEvent* event)
         });
 }
 
+void installAccessibility(); // accessibility.cpp
+
 FormWindow::FormWindow() : area(new QWidget(this))
 {
+    installAccessibility();
     area->setObjectName(QStringLiteral("designArea"));
     area->setFixedSize(Layout::size(Layout::DesignSize.width() * Layout::TwipsPerPixel,
                                     Layout::DesignSize.height() * Layout::TwipsPerPixel));

@@ -8,7 +8,7 @@
 #include "layout.h"
 #include "program.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
