@@ -1,6 +1,8 @@
 #include "layout.h"
 
 #include <QFontDatabase>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 #include <cmath>
 
@@ -52,6 +54,30 @@ QFont font(qreal points, Weight weight)
     f.setBold(weight == Weight::Bold);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+namespace {
+class ZoomedStyle : public QProxyStyle {
+public:
+    ZoomedStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+            return int(std::lround(base * currentZoom));
+        default:
+            return base;
+        }
+    }
+};
+} // namespace
+
+QStyle* zoomedStyle()
+{
+    return new ZoomedStyle;
 }
 
 void registerFonts()

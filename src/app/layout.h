@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+class QStyle;
+
 // The screens are designed in twips (1440 per inch) and points for an 800×600 display.
 // Every position, size and font passes through here, so the whole program zooms by one factor.
 namespace Layout {
@@ -41,6 +43,9 @@ constexpr QColor rgb(unsigned rrggbb)
 {
     return QColor(int((rrggbb >> 16) & 0xFF), int((rrggbb >> 8) & 0xFF), int(rrggbb & 0xFF));
 }
+
+// The program's widget style: Fusion, with scroll bars that grow with the zoom like everything else.
+QStyle* zoomedStyle();
 
 // Makes "Arial" resolve to Liberation Sans whatever else is installed.
 void registerFonts();

@@ -87,13 +87,14 @@ class Audio:
 
 
 class Desktop:
-    def __init__(self, stage, artifacts, size="800x600", cwd=None, program=None, env=None):
+    def __init__(self, stage, artifacts, size="800x600", cwd=None, program=None, env=None, xresources=None):
         self.stage = stage
         self.artifacts = artifacts
         self.size = size
         self.cwd = cwd or stage
         self.command = program or [os.path.join(os.path.abspath(stage), "tonivers2")]
         self.extra_env = env or {}
+        self.xresources = xresources  # X resources the desktop sets, e.g. "Xft.dpi: 192"
         self.started = None
         os.makedirs(artifacts, exist_ok=True)
 
@@ -104,6 +105,8 @@ class Desktop:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.work = tempfile.mkdtemp(prefix="tonivers-e2e-")
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if self.xresources:
+            subprocess.run(["xrdb", "-merge"], input=self.xresources, text=True, env=self.env, check=True)
         time.sleep(0.5)
         self.audio = Audio(os.path.join(self.work, "audio.f32"))
         program_env = dict(self.env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio.path, **self.extra_env)

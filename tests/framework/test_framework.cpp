@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -559,6 +560,18 @@ private slots:
         QFETCH(QSize, display);
         QFETCH(qreal, zoom);
         QCOMPARE(Layout::zoomFor(display), zoom);
+    }
+
+    // Scroll bars grow with the zoom, or a 4K display gets a sliver beside a large text.
+    void scrollBarsZoom()
+    {
+        std::unique_ptr<QStyle> style(Layout::zoomedStyle());
+        const int plain = style->pixelMetric(QStyle::PM_ScrollBarExtent);
+        Layout::setZoom(2.0);
+        const int zoomed = style->pixelMetric(QStyle::PM_ScrollBarExtent);
+        Layout::setZoom(1.0);
+        QVERIFY(plain > 0);
+        QCOMPARE(zoomed, 2 * plain);
     }
 
     // Size-to-text keeps left and top and takes the caption's size; a phrase-per-line label
