@@ -24,6 +24,9 @@
 #include "frmorkest6f5.h"
 #include "frmorkest6f6.h"
 #include "frmorkest6f7.h"
+#include "frmorkest7d.h"
+#include "frmorkest8d.h"
+#include "frmorkest9d.h"
 #include "lessonrun.h"
 #include "mediaplayer.h"
 
@@ -45,6 +48,15 @@ constexpr Screen screen(const char* type)
     return {type, [] () -> Form& { return Go::createAndShow<T>(); }};
 }
 
+// The listening screen as a child reaches it, with the orchestrion's picture and its
+// inside-view button in place.
+Form& orchestrion()
+{
+    start().txtOrkest1->setText(QStringLiteral("6"));
+    Go::createAndShow<frmOrkest8d>().cmdEinde->click();
+    return *start().eenForm;
+}
+
 const Screen Screens_[] = {
     screen<frmInleiding>("frmInleiding"), screen<frmEinde>("frmEinde"), screen<frmLijst>("frmLijst"),
     screen<frmHelp>("frmHelp"), screen<frmOrkest5>("frmOrkest5"), screen<frmOrkest6d>("frmOrkest6d"),
@@ -53,7 +65,8 @@ const Screen Screens_[] = {
     screen<frmOrkest6e7>("frmOrkest6e7"), screen<frmOrkest6e8>("frmOrkest6e8"), screen<frmOrkest6e9>("frmOrkest6e9"),
     screen<frmOrkest6e10>("frmOrkest6e10"), screen<frmOrkest6f>("frmOrkest6f"), screen<frmOrkest6f2>("frmOrkest6f2"),
     screen<frmOrkest6f3>("frmOrkest6f3"), screen<frmOrkest6f4>("frmOrkest6f4"), screen<frmOrkest6f5>("frmOrkest6f5"),
-    screen<frmOrkest6f6>("frmOrkest6f6"), screen<frmOrkest6f7>("frmOrkest6f7"),
+    screen<frmOrkest6f6>("frmOrkest6f6"), screen<frmOrkest6f7>("frmOrkest6f7"), screen<frmOrkest7d>("frmOrkest7d"),
+    screen<frmOrkest8d>("frmOrkest8d"), {"frmOrkest9d", orchestrion},
 };
 
 Form& showScreen(const QString& type)
@@ -150,6 +163,7 @@ private slots:
         QTest::newRow("page 4: the conductor") << "frmOrkest6e4" << "Image1" << int(Qt::Key_Return) << "frmOrkest6e5";
         QTest::newRow("metronome: 90") << "frmOrkest6e5" << "lbl90" << int(Qt::Key_Space) << "metronoom92.mid";
         QTest::newRow("tuning fork: C") << "frmOrkest6e6" << "lblC" << int(Qt::Key_Enter) << "stemvorkc.mid";
+        QTest::newRow("gallery: the vibraphone") << "frmOrkest7d" << "pic10" << int(Qt::Key_Space) << "frmOrkest8d";
         QTest::newRow("score gallery: Verder") << "frmOrkest6e7" << "cmdEinde" << int(Qt::Key_Space) << "frmOrkest6e8";
     }
 
