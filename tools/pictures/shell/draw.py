@@ -833,9 +833,30 @@ def icon_start():
     return svg(32, 32, '<g shape-rendering="crispEdges">%s</g>' % b)
 
 
-def icon_svg_scalable():
-    """The program icon as a scalable drawing (the same drawing as the 32x32 icon)."""
-    return svg(32, 32, icon_program_body()).replace('width="32" height="32"', 'width="256" height="256"', 1)
+def sparkle(x, y, r, fill):
+    """A four-pointed star with hollow sides, centred on x,y."""
+    pts = (x, y - r, x, y, x + r, y, x, y, x, y + r, x, y, x - r, y, x, y, x, y - r)
+    return path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in pts),
+                fill, 0, "none")
+
+
+def desktop_icon(small=False):
+    """The menu and desktop icon: the program icon's blue tile with the waving cat's head in front
+    of a big yellow note pair. Below 32 px the notes and stars only blur, so the small drawing
+    keeps the tile and a larger head."""
+    defs = gradient("tile", "#5b9be3", "#2f68b4")
+    b = rect(10, 10, 236, 236, "url(#tile)", 50, 9)
+    b += rect(27, 27, 202, 202, "none", 36, 5, "#8fb8ea")
+    if small:
+        b += group(cat_head(80, sw=9), 128, 150)
+        return svg(256, 256, b, defs)
+    for x, y, r in ((58, 60, 9), (206, 214, 8), (40, 128, 6)):
+        b += sparkle(x, y, r, "#fff3b8")
+    b += path("M118,58 L214,36 L214,150 L198,150 L198,70 L134,84 L134,172 L118,172 Z", YELLOW, 7)
+    b += ellipse(100, 172, 30, 22, YELLOW, 7, extra='transform="rotate(-20 100 172)"')
+    b += ellipse(180, 150, 30, 22, YELLOW, 7, extra='transform="rotate(-20 180 150)"')
+    b += group(cat_head(58, sw=6), 86, 176)
+    return svg(256, 256, b, defs)
 
 
 PICTURES = {
@@ -858,7 +879,8 @@ PICTURES = {
     "frmlijst.Image1": mannequin,
     "icon-program": icon_program,
     "icon-start": icon_start,
-    "tonivers2": icon_svg_scalable,
+    "tonivers2": desktop_icon,
+    "tonivers2-small": lambda: desktop_icon(small=True),
 }
 
 
