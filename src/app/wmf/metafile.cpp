@@ -87,6 +87,9 @@ Metafile Metafile::parse(const QByteArray& bytes, QString* error)
     data->inch = inch;
     data->objects = objects;
 
+    // A file that stops before its end-of-file record has lost records: it would paint part of
+    // the drawing, so it is refused like any other damaged file.
+    bool complete = false;
     qsizetype at = kPlaceableHeaderBytes + kMetaHeaderBytes;
     while (at < bytes.size()) {
         const qsizetype left = bytes.size() - at;
@@ -101,10 +104,14 @@ Metafile Metafile::parse(const QByteArray& bytes, QString* error)
         if (int(data->records.size()) >= kMaxRecords)
             return fail("te veel records");
         data->records.push_back({function, quint32(at + kRecordHeaderBytes), words - 3});
-        if (function == rec::Eof)
+        if (function == rec::Eof) {
+            complete = true;
             break;
+        }
         at += qsizetype(words) * 2;
     }
+    if (!complete)
+        return fail("het bestand houdt op voor het eindrecord");
 
     QString why;
     Player check(*data, nullptr, {}, &data->images);
