@@ -5,6 +5,8 @@
 #include "frmorkest9d.h"
 #include "mediaplayer.h"
 
+#include <span>
+
 using Layout::Weight::Bold;
 
 namespace {
