@@ -88,9 +88,6 @@ class Audio:
 
 
 class Desktop:
-    """`stage` is the folder with the program and its content; `cwd` and `program` (a command
-    line) start something else, from elsewhere, such as an installed launcher."""
-
     def __init__(self, stage, artifacts, size="800x600", cwd=None, program=None, env=None):
         self.stage = stage
         self.artifacts = artifacts
