@@ -1,14 +1,18 @@
-# Two entry points for a fresh machine: `make run` and `make test`.
+# Two entry points for a fresh machine: `make run` and `make test`; `make package` makes the .deb.
 BUILD ?= build
 STAGE := $(BUILD)/stage
 
-.PHONY: run test build bootstrap clean
+# Settings of the installation, passed to CMake only when given (on the command line or in the
+# environment): make package TONIVERS_PUBLISHER_EMAIL=... TONIVERS_PUBLISHER_WEBSITE=...
+SETTINGS := $(foreach v,TONIVERS_PUBLISHER_EMAIL TONIVERS_PUBLISHER_WEBSITE,$(if $($(v)),'-D$(v)=$($(v))'))
+
+.PHONY: run test package build bootstrap clean
 
 bootstrap:
 	@scripts/bootstrap
 
 build: bootstrap
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(SETTINGS) >/dev/null
 	@cmake --build $(BUILD)
 
 run: build
@@ -21,6 +25,9 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -16,6 +16,7 @@ from array import array
 CAPTION = "TOONLAND - DEEL 6 - TONIVERS 2"
 TWIPS_PER_PIXEL = 15
 RATE = 44100  # frames per second of the recorded output (SDL's default for the disk driver)
+SPLASH_GREY = "srgb(224,224,224)"  # the splash's light grey border, outside its frame
 
 
 class Failure(Exception):
@@ -151,6 +152,17 @@ class Desktop:
             return None
 
     # --- what a user sees ----------------------------------------------------------------
+    def splash_painted(self, name="frmIntro"):
+        """The splash screen is in view: a point of its grey border (the splash is centred)."""
+        return wait_for(lambda: self.pixel(self.shot(name), 150, 96) == SPLASH_GREY, 2)
+
+    def start_up_piece_plays(self):
+        """With the introduction in view: the start-up piece sounds."""
+        time.sleep(1.0)
+        level = self.audio.level(1.5)
+        self.shot("frmInleiding")
+        check(level > 0.005, "the start-up piece plays during the introduction (rms %.4f)" % level)
+
     def shot(self, name):
         path = os.path.join(self.artifacts, name + ".png")
         self.x("import", "-window", "root", path)
@@ -208,6 +220,12 @@ class Desktop:
         py = oy + (top + height // 2) // TWIPS_PER_PIXEL
         self.x("xdotool", "mousemove", str(px), str(py), "click", "1")
         time.sleep(settle)
+
+    def stop_with_yes(self, seconds=8):
+        """Stoppen, Ja: the goodbye screen, then the run ends by itself; gives the exit status."""
+        self.key("alt+s")
+        self.x("xdotool", "key", "alt+j")
+        return self.wait_exit(seconds)
 
     def to_start_screen(self):
         """Splash, introduction, Alt+V: the start screen with the focus in the name field."""

@@ -6,27 +6,22 @@ stop with Yes, goodbye, exit 0. Screenshots of each step go to the artifacts fol
 """
 import time
 
-from desktop import CAPTION, check, run_road, wait_for
+from desktop import CAPTION, SPLASH_GREY, check, run_road, wait_for
 
 
 def road(d):
     # Splash: on screen, grey, and deaf to clicks and keys.
-    # A point of the splash's light grey border, outside its frame (the splash is centred).
-    grey = "srgb(224,224,224)"
-    check(wait_for(lambda: d.pixel(d.shot("frmIntro"), 150, 96) == grey, 2), "the splash screen is painted")
+    check(d.splash_painted(), "the splash screen is painted")
     d.x("xdotool", "mousemove", "400", "300", "click", "1")
     d.key("Return", "Escape", "space", settle=0.3)
     check(not d.windows(CAPTION), "clicks and keys on the splash change nothing")
-    check(d.pixel(d.shot("1-splash-after-clicks"), 150, 96) == grey, "the splash is still shown")
+    check(d.pixel(d.shot("1-splash-after-clicks"), 150, 96) == SPLASH_GREY, "the splash is still shown")
 
     # Introduction after three seconds, with the start-up piece already sounding.
     check(wait_for(lambda: d.windows(CAPTION), 4.5), "the introduction comes up")
     elapsed = time.time() - d.started
     check(2.8 <= elapsed <= 5.0, "after about three seconds (%.2f s)" % elapsed)
-    time.sleep(1.0)
-    level = d.audio.level(1.5)
-    d.shot("frmInleiding")
-    check(level > 0.005, "the start-up piece plays during the introduction (rms %.4f)" % level)
+    d.start_up_piece_plays()
 
     # Alt+V: the start screen, the focus in the name field; the 16th character is refused.
     d.key("alt+v")
