@@ -12,6 +12,7 @@ a screenshot of every screen, named by its type.
 import os
 import subprocess
 import tempfile
+import time
 
 import numpy
 
@@ -20,7 +21,7 @@ from desktop import RATE, check, run_road
 MUSIC = 0.003   # rms above which something is taken to sound
 FONTS = ["/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
          "/usr/share/sounds/sf2/default-GM.sf2"]  # the program's order
-GREEN = "srgb(0,255,0)"  # the "binnenzijde" button
+GREEN = "srgb(0,255,0)"  # the "binnenzijde" button, just inside its left edge
 
 
 def reference(stage, name):
@@ -60,25 +61,31 @@ def likeness(recorded, piece):
     return best
 
 
-def frames(samples):
-    return numpy.asarray(samples, dtype=numpy.float32).reshape(-1, 2)
+def stereo(d, seconds):
+    """What plays during the next `seconds`, as float stereo frames."""
+    start = d.audio.mark()
+    time.sleep(seconds)
+    return numpy.asarray(d.audio.samples_since(start), dtype=numpy.float32).reshape(-1, 2)
 
 
-def offset_in(recorded, ref):
-    """Where in `ref` the recording starts (frames), by cross-correlation of the mono sums."""
-    a = recorded.sum(axis=1)
-    b = ref.sum(axis=1)
+def where(needle, haystack):
+    """Where `needle` lies in `haystack` (frames), by cross-correlation of the mono sums."""
+    a = needle.sum(axis=1)
+    b = haystack.sum(axis=1)
     n = 1 << int(numpy.ceil(numpy.log2(len(a) + len(b))))
     corr = numpy.fft.irfft(numpy.fft.rfft(b, n) * numpy.conj(numpy.fft.rfft(a, n)), n)
-    return int(numpy.argmax(corr[: len(b)]))
+    return int(numpy.argmax(corr[: len(b) - len(a) + 1]))
+
+
+def rms(frames):
+    return float(numpy.sqrt(numpy.mean(frames ** 2))) if len(frames) else 0.0
 
 
 def rest_after(recorded, ref):
-    """The rms of what the recording holds besides the instrument, and where it was in it."""
-    at = offset_in(recorded, ref)
+    """What the recording holds besides the instrument (rms), and how far into it the recording starts."""
+    at = where(recorded, ref)
     part = ref[at: at + len(recorded)]
-    rest = recorded[: len(part)] - part
-    return float(numpy.sqrt(numpy.mean(rest ** 2))), at
+    return rms(recorded[: len(part)] - part), at
 
 
 def road(d):
@@ -103,9 +110,9 @@ def road(d):
     d.one_screen(what="the orchestrion's listening screen")
     shot = d.shot("frmOrkest9d")
     ox, oy = d.active_origin()
-    check(d.pixel(shot, ox + (9240 + 960) // 15, oy + (1800 + 300) // 15) == GREEN, "the orchestrion offers \"binnenzijde\"")
-    recorded = frames(d.audio.record(3.0))
-    level = float(numpy.sqrt(numpy.mean(recorded ** 2)))
+    check(d.pixel(shot, ox + (9240 + 120) // 15, oy + (1800 + 90) // 15) == GREEN, "the orchestrion offers \"binnenzijde\"")
+    recorded = stereo(d, 3.0)
+    level = rms(recorded)
     check(level > MUSIC, "the orchestrion sounds (rms %.4f)" % level)
     rest, at = rest_after(recorded, orchestrion)
     check(rest < MUSIC / 3, "only the orchestrion sounds, the background is silent (rest rms %.5f at %.2f s)"
@@ -114,16 +121,20 @@ def road(d):
     d.click_twips(9240, 1800, 1935, 615)  # "binnenzijde"
     d.one_screen(what="the orchestrion's inside")
     shot = d.shot("frmOrkest9d-binnenzijde")
-    check(d.pixel(shot, ox + (9240 + 960) // 15, oy + (1800 + 300) // 15) != GREEN, "\"binnenzijde\" is gone")
-    recorded = frames(d.audio.record(2.0))
+    check(d.pixel(shot, ox + (9240 + 120) // 15, oy + (1800 + 90) // 15) != GREEN, "\"binnenzijde\" is gone")
+    recorded = stereo(d, 2.0)
     rest, later = rest_after(recorded, orchestrion)
     check(later > at and rest < MUSIC / 3, "the sound goes on (%.2f s in, rest rms %.5f)" % (later / RATE, rest))
 
     d.key("alt+m", settle=0.0)  # "MUZIEK"
-    recorded = frames(d.audio.record(2.5))
-    rest, again = rest_after(recorded, orchestrion)
-    check(again < RATE // 2 and rest < MUSIC / 3,
-          "\"MUZIEK\" starts the orchestrion from its beginning (%.2f s in, rest rms %.5f)" % (again / RATE, rest))
+    recorded = stereo(d, 3.0)
+    head = orchestrion[: RATE]
+    restart = where(head, recorded)
+    again = recorded[restart: restart + 2 * RATE]
+    rest = rms(again - orchestrion[: len(again)])
+    check(restart < 1.5 * RATE and len(again) > RATE and rest < MUSIC / 3,
+          "\"MUZIEK\" starts the orchestrion again from its beginning (%.2f s after the key, rest rms %.5f)"
+          % (restart / RATE, rest))
 
     d.key("alt+s")  # "Sluiten"
     d.one_screen(what="a new gallery")
@@ -136,21 +147,23 @@ def road(d):
     d.key("alt+v")
     d.one_screen(what="the vibraphone's listening screen")
     shot = d.shot("frmOrkest9d-vibrafoon")
-    check(d.pixel(shot, ox + (9240 + 960) // 15, oy + (1800 + 300) // 15) != GREEN, "the vibraphone has no \"binnenzijde\"")
-    level = d.audio.level(1.0)
-    check(level > MUSIC, "the vibraphone sounds (rms %.4f)" % level)
+    check(d.pixel(shot, ox + (9240 + 120) // 15, oy + (1800 + 90) // 15) != GREEN, "the vibraphone has no \"binnenzijde\"")
+    recorded = stereo(d, 2.0)
+    rest, at = rest_after(recorded, reference(d.stage, "vibrafoon.mp3"))
+    check(rms(recorded) > MUSIC and rest < MUSIC / 3,
+          "the vibraphone sounds, alone (rms %.4f, rest rms %.5f)" % (rms(recorded), rest))
     d.key("alt+s")
     d.one_screen(what="a new gallery again")
 
     d.key("alt+s")  # the gallery's "Sluiten"
     d.one_screen(what="the chapter menu again")
-    recorded = frames(d.audio.record(4.0))
-    level = float(numpy.sqrt(numpy.mean(recorded ** 2)))
+    recorded = stereo(d, 4.0)
+    level = rms(recorded)
     check(level > MUSIC, "music plays on the menu (rms %.4f)" % level)
     cancan = likeness(recorded, rendered(d.stage, "Geluid/cancan.mid")[: RATE * 10])
     radetsky = likeness(recorded, rendered(d.stage, "Geluid/radetsky.mid"))
     check(cancan > 0.8 and cancan > radetsky + 0.1,
-          "it is the cancan, from its beginning (likeness %.2f; the start-up piece %.2f)" % (cancan, radetsky))
+          "it is the cancan (likeness %.2f; the start-up piece %.2f)" % (cancan, radetsky))
     d.key("alt+s")
     d.one_screen(what="the start screen")
 

@@ -16,6 +16,8 @@
 #include <QImageReader>
 #include <QtTest>
 
+#include <optional>
+
 using sound::MediaPlayer;
 
 namespace {
@@ -500,11 +502,14 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("how");
         QTest::addColumn<int>("road"); // 0 overview → gallery, 1 listening → gallery, 2 description → listening
-        QTest::newRow("gallery drawing missing") << "Beeld2/elekgitaar.WMF" << int(Spoiled::Missing) << 0;
-        QTest::newRow("gallery picture damaged") << "Beeld2/vibrafoon2.gif" << int(Spoiled::Truncated) << 1;
-        QTest::newRow("gallery drawing damaged") << "Beeld2/synthesizer.WMF" << int(Spoiled::Garbage) << 0;
-        QTest::newRow("listening picture missing") << "Beeld3/vibrafoon.gif" << int(Spoiled::Missing) << 2;
-        QTest::newRow("orchestrion picture damaged") << "Beeld3/orchestrion.gif" << int(Spoiled::Truncated) << 2;
+        QTest::addColumn<QString>("later"); // also missing, later in the gallery's order: never named
+        QTest::newRow("gallery drawing missing")
+            << "Beeld2/elekgitaar.WMF" << int(Spoiled::Missing) << 0 << "Beeld2/vibrafoon2.gif";
+        QTest::newRow("gallery picture damaged") << "Beeld2/vibrafoon2.gif" << int(Spoiled::Truncated) << 1 << "";
+        QTest::newRow("gallery drawing damaged")
+            << "Beeld2/synthesizer.WMF" << int(Spoiled::Garbage) << 0 << "Beeld2/basgitaar.WMF";
+        QTest::newRow("listening picture missing") << "Beeld3/vibrafoon.gif" << int(Spoiled::Missing) << 2 << "";
+        QTest::newRow("orchestrion picture damaged") << "Beeld3/orchestrion.gif" << int(Spoiled::Truncated) << 2 << "";
     }
 
     void pictureFailureEndsTheRun()
@@ -512,6 +517,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, how);
         QFETCH(int, road);
+        QFETCH(QString, later);
         // The screen whose leave button loads the spoiled picture.
         Form* from = nullptr;
         if (road == 0) {
@@ -525,11 +531,15 @@ private slots:
             }
         }
         const Spoiled spoiled(LessonRun::pictures(file), Spoiled::How(how));
+        std::optional<Spoiled> alsoGone;
+        if (!later.isEmpty())
+            alsoGone.emplace(LessonRun::pictures(later), Spoiled::Missing);
         Steps steps({QStringLiteral("frmOrkest9d.Command1")}, [] { return QString(); });
         BoxAnswer seen;
         answerNextBox(QStringLiteral("OK"), &seen);
         static_cast<CommandButton*>(from->control(QStringLiteral("cmdEinde")))->click();
         QVERIFY2(seen.text.contains(file), qPrintable(seen.text));
+        QVERIFY(later.isEmpty() || !seen.text.contains(later));
         QCOMPARE(seen.caption, Program::Title);
         QVERIFY(Program::hasEnded());
         QCOMPARE(Program::exitCode(), 1);

@@ -113,8 +113,10 @@ def frame(w, h):
 
 # ------------------------------------------------------------------- pictures
 
-def gallery(draw, w, h):
-    return svg(w, h, place(draw[2], draw[0], draw[1], (1, 1, w - 2, h - 2), GALLERY_OUTLINE))
+def gallery(draw, w, h, right=0, bottom=0):
+    """A gallery picture; `right` and `bottom` pixels are left empty where the gallery lays a
+    neighbouring picture or the instrument's red name over the picture's edge."""
+    return svg(w, h, place(draw[2], draw[0], draw[1], (1, 1, w - 2 - right, h - 2 - bottom), GALLERY_OUTLINE))
 
 
 def wmf_picture(draw, w, h):
@@ -177,16 +179,16 @@ def pictures():
         (RES + "/frmorkest9d.imgPiano2.gif", whole(B.ORCH_INSIDE, 400, 400)),
         (RES + "/frmorkest9d.Image1.gif", svg(198, 332, place(D.CAT[2], D.CAT[0], D.CAT[1], (0, 0, 198, 332), OUTLINE))),
         # gallery
-        (B2 + "/carillon2.gif", gallery(A.CARILLON, 129, 121)),
-        (B2 + "/pianola2.gif", gallery(A.PIANOLA, 177, 185)),
-        (B2 + "/draaiorgel2.gif", gallery(A.DRAAIORGEL, 153, 137)),
-        (B2 + "/speeldoos2.gif", gallery(A.SPEELDOOS, 153, 153)),
-        (B2 + "/draailier2.gif", gallery(B.DRAAILIER, 161, 129)),
-        (B2 + "/orchestrion2.gif", gallery(B.ORCHESTRION, 233, 241)),
+        (B2 + "/carillon2.gif", gallery(A.CARILLON, 129, 121, bottom=19)),
+        (B2 + "/pianola2.gif", gallery(A.PIANOLA, 177, 185, bottom=19)),
+        (B2 + "/draaiorgel2.gif", gallery(A.DRAAIORGEL, 153, 137, right=20, bottom=3)),
+        (B2 + "/speeldoos2.gif", gallery(A.SPEELDOOS, 153, 153, bottom=11)),
+        (B2 + "/draailier2.gif", gallery(B.DRAAILIER, 161, 129, bottom=35)),
+        (B2 + "/orchestrion2.gif", gallery(B.ORCHESTRION, 233, 241, bottom=11)),
         (B2 + "/synthesizer.WMF", wmf_picture(C.SYNTHESIZER, 193, 121)),
         (B2 + "/elekgitaar.WMF", wmf_picture(C.ELEKGITAAR, 65, 201)),
         (B2 + "/basgitaar.WMF", wmf_picture(C.BASGITAAR, 65, 217)),
-        (B2 + "/vibrafoon2.gif", gallery(B.VIBRAFOON, 161, 137)),
+        (B2 + "/vibrafoon2.gif", gallery(B.VIBRAFOON, 161, 137, bottom=11)),
         # listening pictures, each at its own size within 528 x 282
         (B3 + "/carillon.gif", listening(bg_town, A.CARILLON, 380, 282, (70, 8, 240, None))),
         (B3 + "/pianola.gif", listening(bg_room, A.PIANOLA, 400, 282, (60, 14, 280, None))),
