@@ -34,6 +34,8 @@ def best_match(captured, reference):
     """Where in `reference` the captured sound fits best (s), and how well (correlation, 0..1)."""
     x = numpy.asarray(captured, dtype=numpy.float64)
     n = len(x)
+    # room before the start, for a capture that begins before the sound does
+    reference = numpy.concatenate([numpy.zeros(n), reference])
     size = 1 << (len(reference) + n).bit_length()
     corr = numpy.fft.irfft(numpy.fft.rfft(reference, size) * numpy.conj(numpy.fft.rfft(x, size)), size)
     corr = corr[: len(reference) - n + 1]
@@ -41,7 +43,7 @@ def best_match(captured, reference):
     window = numpy.sqrt(numpy.maximum(energy[n:] - energy[:-n], 1e-12))
     score = corr / (window * numpy.sqrt(numpy.dot(x, x)) + 1e-12)
     at = int(numpy.argmax(score))
-    return at / RATE, float(score[at])
+    return (at - n) / RATE, float(score[at])
 
 
 def pitches(samples, rate, fmin=70.0, fmax=1400.0):
