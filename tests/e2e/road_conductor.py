@@ -10,10 +10,11 @@ import math
 
 import numpy
 
-from desktop import RATE, check, run_road
+from desktop import CAPTION, RATE, check, run_road
 
 MUSIC = 0.003   # rms above which the background piece is taken to sound
 SILENCE = 1e-4
+HELP = "Hulp bij het gebruik van : OPZOEKEN - " + CAPTION
 
 
 def onsets(samples, rate):
@@ -54,7 +55,7 @@ def road(d):
     d.one_screen(what="the word list")
     d.shot("frmLijst")
     d.key("alt+h")
-    d.one_screen(what="the word list's help")
+    d.one_screen(HELP, what="the word list's help")
     d.shot("frmHelp")
     d.key("alt+s")
     d.one_screen(what="the word list again")
