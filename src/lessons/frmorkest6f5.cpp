@@ -1,5 +1,6 @@
 #include "frmorkest6f5.h"
 
+#include "frmorkest6f5b.h"
 #include "frmorkest6f6.h"
 
 frmOrkest6f5::frmOrkest6f5()
@@ -19,4 +20,13 @@ frmOrkest6f5::frmOrkest6f5()
 void frmOrkest6f5::extras()
 {
     hint(Label1, QStringLiteral("Klik op de tekening en beluister enkele zangstemmen"), {5400, 6120, 3015, 1095});
+    on(Image2.get(), &Image::Click, &frmOrkest6f5::Image2_Click);
+}
+
+// Into the voice types: the background falls silent while the child listens.
+void frmOrkest6f5::Image2_Click()
+{
+    Go::createAndShow<frmOrkest6f5b>();
+    Muziek::WisselMuziek();
+    unload();
 }

@@ -12,4 +12,7 @@ public:
 
 protected:
     void extras() override;
+
+private:
+    void Image2_Click();
 };

@@ -18,15 +18,24 @@ void SetAchtergrond(const QString& relative)
 
 void SpeelEffect(const QString& relative)
 {
-    sound::MediaPlayer& effect = start().MediaPlayer2->player();
-    effect.stop();
-    effect.setFileName(ContentPaths::join(ContentPaths::mediaBase(), relative));
-    effect.play();
+    StopEffect();
+    SetEffect(relative);
+    PlayEffect();
 }
 
 void StopEffect()
 {
     start().MediaPlayer2->player().stop();
+}
+
+void SetEffect(const QString& relative)
+{
+    start().MediaPlayer2->player().setFileName(ContentPaths::join(ContentPaths::mediaBase(), relative));
+}
+
+void PlayEffect()
+{
+    start().MediaPlayer2->player().play();
 }
 
 } // namespace Muziek

@@ -50,7 +50,9 @@ void SetAchtergrond(const QString& relative);
 // The effect sequence: stop the effect player, give it media base + `relative`, play.
 void SpeelEffect(const QString& relative);
 
-// Stops the effect player.
+// The sequence's three steps, for handlers that choose the file between stop and play.
 void StopEffect();
+void SetEffect(const QString& relative);
+void PlayEffect();
 
 } // namespace Muziek

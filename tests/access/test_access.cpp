@@ -22,6 +22,7 @@
 #include "frmorkest6f3.h"
 #include "frmorkest6f4.h"
 #include "frmorkest6f5.h"
+#include "frmorkest6f5b.h"
 #include "frmorkest6f6.h"
 #include "frmorkest6f7.h"
 #include "frmorkest7d.h"
@@ -65,8 +66,8 @@ const Screen Screens_[] = {
     screen<frmOrkest6e7>("frmOrkest6e7"), screen<frmOrkest6e8>("frmOrkest6e8"), screen<frmOrkest6e9>("frmOrkest6e9"),
     screen<frmOrkest6e10>("frmOrkest6e10"), screen<frmOrkest6f>("frmOrkest6f"), screen<frmOrkest6f2>("frmOrkest6f2"),
     screen<frmOrkest6f3>("frmOrkest6f3"), screen<frmOrkest6f4>("frmOrkest6f4"), screen<frmOrkest6f5>("frmOrkest6f5"),
-    screen<frmOrkest6f6>("frmOrkest6f6"), screen<frmOrkest6f7>("frmOrkest6f7"), screen<frmOrkest7d>("frmOrkest7d"),
-    screen<frmOrkest8d>("frmOrkest8d"), {"frmOrkest9d", orchestrion},
+    screen<frmOrkest6f5b>("frmOrkest6f5b"), screen<frmOrkest6f6>("frmOrkest6f6"), screen<frmOrkest6f7>("frmOrkest6f7"),
+    screen<frmOrkest7d>("frmOrkest7d"), screen<frmOrkest8d>("frmOrkest8d"), {"frmOrkest9d", orchestrion},
 };
 
 Form& showScreen(const QString& type)
@@ -128,7 +129,9 @@ private slots:
                 QVERIFY2(!accessible(b)->text(QAccessible::Name).contains(QLatin1Char('&')), qPrintable(what));
             } else if (qobject_cast<Image*>(c)) {
                 named(c, pressable ? QAccessible::Button : QAccessible::Graphic, what);
-            } else if (qobject_cast<Label*>(c)) {
+            } else if (auto* l = qobject_cast<Label*>(c)) {
+                if (l->caption().isEmpty() && !pressable)
+                    continue; // shows nothing yet (the voice types' work line before a click)
                 named(c, pressable ? QAccessible::Button : QAccessible::StaticText, what);
             } else if (auto* t = qobject_cast<TextBox*>(c)) {
                 QWidget* editor = t->textEdit() ? static_cast<QWidget*>(t->textEdit()) : t->lineEdit();
@@ -164,6 +167,8 @@ private slots:
         QTest::newRow("metronome: 90") << "frmOrkest6e5" << "lbl90" << int(Qt::Key_Space) << "metronoom92.mid";
         QTest::newRow("tuning fork: C") << "frmOrkest6e6" << "lblC" << int(Qt::Key_Enter) << "stemvorkc.mid";
         QTest::newRow("gallery: the vibraphone") << "frmOrkest7d" << "pic10" << int(Qt::Key_Space) << "frmOrkest8d";
+        QTest::newRow("voice page 5: the drawing") << "frmOrkest6f5" << "Image2" << int(Qt::Key_Space) << "frmOrkest6f5b";
+        QTest::newRow("voice types: the tenor") << "frmOrkest6f5b" << "pic4" << int(Qt::Key_Space) << "tenor.mp3";
         QTest::newRow("score gallery: Verder") << "frmOrkest6e7" << "cmdEinde" << int(Qt::Key_Space) << "frmOrkest6e8";
     }
 
@@ -185,7 +190,7 @@ private slots:
         if (target->property("pressable").toBool())
             QVERIFY(first != target); // pictures and labels come after the screen's own order
         QTest::keyClick(target, Qt::Key(key));
-        if (then.endsWith(QLatin1String(".mid"))) {
+        if (then.endsWith(QLatin1String(".mid")) || then.endsWith(QLatin1String(".mp3"))) {
             QVERIFY(start().MediaPlayer2->player().fileName().endsWith(QLatin1Char('/') + then));
             QCOMPARE(start().MediaPlayer2->player().playState(), sound::MediaPlayer::Playing);
         } else {

@@ -14,6 +14,7 @@ from desktop import CAPTION, RATE, check, run_road
 
 MUSIC = 0.003   # rms above which the background piece is taken to sound
 SILENCE = 1e-4
+HELP = "Hulp bij het gebruik van : OPZOEKEN - " + CAPTION
 
 
 def onsets(samples, rate):
@@ -54,7 +55,7 @@ def road(d):
     d.one_screen(what="the word list")
     d.shot("frmLijst")
     d.key("alt+h")
-    d.one_screen(caption="Hulp bij het gebruik van : OPZOEKEN - " + CAPTION, what="the word list's help")
+    d.one_screen(HELP, what="the word list's help")
     d.shot("frmHelp")
     d.key("alt+s")
     d.one_screen(what="the word list again")

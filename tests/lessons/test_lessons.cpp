@@ -31,18 +31,6 @@ using sound::MediaPlayer;
 
 namespace {
 
-struct Page {
-    const char* type;
-    Form& (*createAndShow)();
-    Form& (*byName)();
-};
-
-template <class T>
-constexpr Page page(const char* type)
-{
-    return {type, [] () -> Form& { return Go::createAndShow<T>(); }, [] () -> Form& { return Screens::byName<T>(); }};
-}
-
 const Page Pages[] = {
     page<frmOrkest6d>("frmOrkest6d"), page<frmOrkest6e>("frmOrkest6e"), page<frmOrkest6e2>("frmOrkest6e2"),
     page<frmOrkest6e3>("frmOrkest6e3"), page<frmOrkest6e4>("frmOrkest6e4"), page<frmOrkest6e5>("frmOrkest6e5"),

@@ -5,6 +5,7 @@
 // from content/, and the start screen loaded with its music.
 
 #include "frmstart.h"
+#include "transitions.h"
 #include "layout.h"
 #include "program.h"
 
@@ -14,6 +15,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
+
+// A screen type in a table of cases: its name, a new screen of it made by create and show,
+// and its default screen.
+struct Page {
+    const char* type;
+    Form& (*createAndShow)();
+    Form& (*byName)();
+};
+
+template <class T>
+constexpr Page page(const char* type)
+{
+    return {type, [] () -> Form& { return Go::createAndShow<T>(); }, [] () -> Form& { return Screens::byName<T>(); }};
+}
 
 class LessonRun {
 public:

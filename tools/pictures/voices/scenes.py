@@ -264,8 +264,10 @@ def costume_singer():
 
 
 def boy_in_tailcoat():
+    # No ground on the left: the page's hint label lies over that part of the drawing, and
+    # shows there on the page's own green rather than as a notch cut into a coloured ground.
     s = Svg(297, 193)
-    s.rect(0, 0, 297, 193, "#fdf3dc", None)
+    s.ellipse(198, 96, 99, 97, "#fdf3dc", None)
     s.ellipse(196, 182, 50, 8, "#eadbb8", None)
     person(s, 196, 88, 0.8, outfit="tailcoat", main="#2f2f3f", second=WHITE, legs="#2f2f3f",
            skin="light", hair="boy", hair_col="#e0a030", pose="up", eyes="closed")
