@@ -3,7 +3,6 @@
 #include "builtin.h"
 #include "contentpaths.h"
 #include "frmorkest9d.h"
-#include "mediaplayer.h"
 
 #include <span>
 
@@ -81,7 +80,7 @@ void frmOrkest8d::cmdEinde_Click()
     start().txtOrkest2->setText(start().txtOrkest1->text());
     KiesGeluid();
     KiesAfbeelding();
-    start().MediaPlayer2->player().play();
+    Muziek::PlayEffect();
     unload();
 }
 
@@ -89,8 +88,7 @@ void frmOrkest8d::KiesGeluid()
 {
     for (const Instrument& i : Instruments) {
         if (start().txtOrkest2->text() == QLatin1StringView(i.index))
-            start().MediaPlayer2->player().setFileName(
-                ContentPaths::join(ContentPaths::mediaBase(), QString::fromLatin1(i.sound)));
+            Muziek::SetEffect(QString::fromLatin1(i.sound));
     }
 }
 

@@ -3,7 +3,6 @@
 #include "builtin.h"
 #include "frmorkest7d.h"
 #include "frmorkest8d.h"
-#include "mediaplayer.h"
 
 using Layout::Weight::Bold;
 
@@ -27,10 +26,9 @@ void frmOrkest9d::build()
 // From the beginning, also while it still sounds.
 void frmOrkest9d::cmdMediaPlayer_Click()
 {
-    sound::MediaPlayer& effect = start().MediaPlayer2->player();
-    effect.stop();
+    Muziek::StopEffect();
     frmOrkest8d::KiesGeluid();
-    effect.play();
+    Muziek::PlayEffect();
 }
 
 // The inside of the orchestrion takes the place of its picture for good; the sound goes on.
