@@ -86,6 +86,10 @@ Label::Label(QWidget* parent) : QLabel(parent)
 
 void Label::setCaption(const QString& caption)
 {
+#if QT_CONFIG(accessibility)
+    // A caption that changes in view (the work a singer's excerpt comes from) is read out.
+    const bool announce = isVisible() && !caption.isEmpty() && caption != written;
+#endif
     written = caption;
     QString shown = caption;
     if (phraseBreak > 0)
@@ -93,6 +97,12 @@ void Label::setCaption(const QString& caption)
     setText(shown);
     if (autoSize)
         resize(sizeHint());
+#if QT_CONFIG(accessibility)
+    if (announce) {
+        QAccessibleEvent event(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
 }
 
 Label* Label::phrasePerLine(int spaces)
