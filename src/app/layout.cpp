@@ -1,6 +1,7 @@
 #include "layout.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 #include <cmath>
 
@@ -51,6 +52,16 @@ QFont font(qreal points, Weight weight)
     f.setPixelSize(int(std::lround(points * DotsPerInch / 72.0 * currentZoom)));
     f.setBold(weight == Weight::Bold);
     f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QFont toolkitFont()
+{
+    QFont f = QGuiApplication::font();
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * currentZoom);
+    else
+        f.setPixelSize(int(std::lround(f.pixelSize() * currentZoom)));
     return f;
 }
 

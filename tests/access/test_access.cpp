@@ -2,7 +2,10 @@
 // pictures and labels a child clicks are reached and pressed with the keyboard alone.
 
 #include "frmeinde.h"
+#include "frmgebruik.h"
 #include "frmhelp.h"
+#include "frminfo.h"
+#include "frminfo2.h"
 #include "frminleiding.h"
 #include "frmlijst.h"
 #include "frmorkest5.h"
@@ -53,7 +56,8 @@ const Screen Screens_[] = {
     screen<frmOrkest6e7>("frmOrkest6e7"), screen<frmOrkest6e8>("frmOrkest6e8"), screen<frmOrkest6e9>("frmOrkest6e9"),
     screen<frmOrkest6e10>("frmOrkest6e10"), screen<frmOrkest6f>("frmOrkest6f"), screen<frmOrkest6f2>("frmOrkest6f2"),
     screen<frmOrkest6f3>("frmOrkest6f3"), screen<frmOrkest6f4>("frmOrkest6f4"), screen<frmOrkest6f5>("frmOrkest6f5"),
-    screen<frmOrkest6f6>("frmOrkest6f6"), screen<frmOrkest6f7>("frmOrkest6f7"),
+    screen<frmOrkest6f6>("frmOrkest6f6"), screen<frmOrkest6f7>("frmOrkest6f7"), screen<frmInfo>("frmInfo"),
+    screen<frmInfo2>("frmInfo2"), screen<frmGebruik>("frmGebruik"),
 };
 
 Form& showScreen(const QString& type)
