@@ -6,6 +6,9 @@ the start screen with the name still there, " INFO &KORIVEL", Alt+A, the start s
 Exactly one screen in view at every step, a screenshot of each screen named by its type, and
 the background music sounding all the way through, since none of these screens touches it.
 """
+import os
+import subprocess
+
 from desktop import CAPTION, check, run_road
 
 INFO = "Uitleg over het programma TOONLAND - DEEL 6 - TONIVERS 2"
@@ -13,6 +16,7 @@ PUBLISHER = "KORIVEL - Uw partner in educatieve software"
 MUSIC = 0.003   # rms above which the background piece is taken to sound
 SILENCE = 1e-4
 NAME_FIELD = (8280, 2280, 3135, 495)
+TEXT = (600, 360, 10935, 6975)  # the information text's box
 
 
 def road(d):
@@ -34,9 +38,23 @@ def road(d):
         name = d.focused_field_text()
         check(name == "Lotte", "%s keeps the typed name (%r)" % (what, name))
 
+    def text_area(shot):
+        """The pixels of the information text's box in a screenshot."""
+        ox, oy = d.active_origin()
+        box = "%dx%d+%d+%d" % (TEXT[2] // 15, TEXT[3] // 15, ox + TEXT[0] // 15, oy + TEXT[1] // 15)
+        return subprocess.run(["convert", shot, "-crop", box, "+repage", "rgb:-"],
+                              capture_output=True, check=True).stdout
+
     visit("alt+t", INFO, "the information screen", "frmInfo")
+    at_top = text_area(os.path.join(d.artifacts, "frmInfo.png"))
+    d.click_twips(*TEXT)
+    d.key("Next")  # down to the tab-indented lists
+    scrolled = text_area(d.shot("frmInfo-lists"))
+    check(scrolled != at_top, "Page Down scrolls the information text")
     visit("alt+d", INFO, "the aims screen", "frmInfo2")
     visit("alt+s", INFO, "an information screen again", "frmInfo-again")
+    check(text_area(os.path.join(d.artifacts, "frmInfo-again.png")) == at_top,
+          "it is a fresh one, its text at the top")
     visit("alt+s", CAPTION, "the start screen")
     name_kept("the start screen")
     visit("alt+k", PUBLISHER, "the publisher screen", "frmGebruik")

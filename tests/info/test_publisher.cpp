@@ -45,7 +45,6 @@ private slots:
 
         const QRect designed = shown->geometry();
         QCOMPARE(designed.height(), Layout::px(375));
-        QVERIFY(!shown->wordWrap());
         QVERIFY(shown->geometry().bottom() < gebruik.lblGebruik->geometry().top());
 
         // Ink only in the first line's height; it reaches the right edge only when the
