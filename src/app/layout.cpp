@@ -55,6 +55,11 @@ QFont font(qreal points, Weight weight)
     return f;
 }
 
+void registerFonts()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
 QFont toolkitFont()
 {
     QFont f = QGuiApplication::font();
@@ -63,11 +68,6 @@ QFont toolkitFont()
     else
         f.setPixelSize(int(std::lround(f.pixelSize() * currentZoom)));
     return f;
-}
-
-void registerFonts()
-{
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
 } // namespace Layout

@@ -42,11 +42,11 @@ constexpr QColor rgb(unsigned rrggbb)
     return QColor(int((rrggbb >> 16) & 0xFF), int((rrggbb >> 8) & 0xFF), int(rrggbb & 0xFF));
 }
 
-// The toolkit's default font, at the screens' zoom.
-QFont toolkitFont();
-
 // Makes "Arial" resolve to Liberation Sans whatever else is installed.
 void registerFonts();
+
+// The toolkit's default font, at the screens' zoom.
+QFont toolkitFont();
 
 } // namespace Layout
 

@@ -39,6 +39,13 @@ QScrollBar* scroll(Form& screen)
     return textOf(screen)->verticalScrollBar();
 }
 
+// The first character the child sees in the text. (The scroll bar's value is no measure of
+// that: it counts lines, and wrapped lines above are counted only once they are laid out.)
+int firstVisible(Form& screen)
+{
+    return textOf(screen)->cursorForPosition(QPoint(2, 2)).position();
+}
+
 // An access key as the child presses it on the screen in view; returns once another screen
 // has taken its place.
 void press(Qt::Key key)
@@ -108,15 +115,16 @@ private slots:
         QCOMPARE(music, musicOn ? MediaPlayer::Playing : MediaPlayer::Stopped);
 
         QList<QPointer<Form>> madeByStart; // information screens the start screen created
-        QPointer<Form> leftScrolled;       // the screen last scrolled down, and how far
-        int scrolledTo = 0;
+        QPointer<Form> leftScrolled;       // the screen last scrolled down, and where to
+        int seen = 0;
         for (const QString& step : steps.split(QLatin1Char(' '))) {
             if (step == QLatin1String("v")) {
                 leftScrolled = inView();
                 QScrollBar* bar = scroll(*leftScrolled);
                 QVERIFY(bar->maximum() > 10);
-                scrolledTo = bar->maximum() / 2;
-                bar->setValue(scrolledTo);
+                bar->setValue(bar->maximum() / 2);
+                seen = firstVisible(*leftScrolled);
+                QVERIFY(seen > 0);
                 continue;
             }
             press(step == QLatin1String("I") ? Qt::Key_T : step == QLatin1String("D") ? Qt::Key_D : Qt::Key_S);
@@ -149,10 +157,10 @@ private slots:
             QCOMPARE(end, &Screens::byName<frmInfo>());
         }
         if (text == QLatin1String("top"))
-            QCOMPARE(scroll(*end)->value(), 0);
+            QCOMPARE(firstVisible(*end), 0);
         if (text == QLatin1String("kept")) {
             QCOMPARE(end, leftScrolled.data());
-            QCOMPARE(scroll(*end)->value(), scrolledTo);
+            QCOMPARE(firstVisible(*end), seen);
         }
 
         // Information screens the start screen made and hid for the aims are gone; only the
