@@ -1,7 +1,6 @@
 #include "layout.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 
 #include <cmath>
 
@@ -62,7 +61,7 @@ void registerFonts()
 
 QFont toolkitFont()
 {
-    QFont f = QGuiApplication::font();
+    QFont f; // the application's default font
     if (f.pointSizeF() > 0)
         f.setPointSizeF(f.pointSizeF() * currentZoom);
     else
