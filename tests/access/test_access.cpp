@@ -49,6 +49,7 @@ constexpr Screen screen(const char* type)
 }
 
 const Screen Screens_[] = {
+    screen<frmInfo>("frmInfo"), screen<frmInfo2>("frmInfo2"), screen<frmGebruik>("frmGebruik"),
     screen<frmInleiding>("frmInleiding"), screen<frmEinde>("frmEinde"), screen<frmLijst>("frmLijst"),
     screen<frmHelp>("frmHelp"), screen<frmOrkest5>("frmOrkest5"), screen<frmOrkest6d>("frmOrkest6d"),
     screen<frmOrkest6e>("frmOrkest6e"), screen<frmOrkest6e2>("frmOrkest6e2"), screen<frmOrkest6e3>("frmOrkest6e3"),
@@ -56,8 +57,7 @@ const Screen Screens_[] = {
     screen<frmOrkest6e7>("frmOrkest6e7"), screen<frmOrkest6e8>("frmOrkest6e8"), screen<frmOrkest6e9>("frmOrkest6e9"),
     screen<frmOrkest6e10>("frmOrkest6e10"), screen<frmOrkest6f>("frmOrkest6f"), screen<frmOrkest6f2>("frmOrkest6f2"),
     screen<frmOrkest6f3>("frmOrkest6f3"), screen<frmOrkest6f4>("frmOrkest6f4"), screen<frmOrkest6f5>("frmOrkest6f5"),
-    screen<frmOrkest6f6>("frmOrkest6f6"), screen<frmOrkest6f7>("frmOrkest6f7"), screen<frmInfo>("frmInfo"),
-    screen<frmInfo2>("frmInfo2"), screen<frmGebruik>("frmGebruik"),
+    screen<frmOrkest6f6>("frmOrkest6f6"), screen<frmOrkest6f7>("frmOrkest6f7"),
 };
 
 Form& showScreen(const QString& type)
