@@ -50,6 +50,22 @@ Self* Look<Self>::arial(qreal points, Layout::Weight weight)
 }
 
 template <class Self>
+Self* Look<Self>::underlined()
+{
+    QFont f = self()->font();
+    f.setUnderline(true);
+    self()->setFont(f);
+    return self();
+}
+
+template <class Self>
+Self* Look<Self>::toolkitFont()
+{
+    self()->setFont(Layout::toolkitFont());
+    return self();
+}
+
+template <class Self>
 Self* Look<Self>::hidden()
 {
     self()->setVisible(false);
@@ -109,6 +125,12 @@ Label* Label::phrasePerLine(int spaces)
 {
     phraseBreak = spaces;
     setCaption(written);
+    return this;
+}
+
+Label* Label::oneLine()
+{
+    setWordWrap(false);
     return this;
 }
 
@@ -217,7 +239,7 @@ TextBox::TextBox(Lines lines, QWidget* parent) : QWidget(parent)
         area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setTabStopDistance(QFontMetricsF(area->font()).horizontalAdvance(QLatin1Char(' ')) * 8);
+        placeTabStops();
         connect(area, &QPlainTextEdit::textChanged, this, [this] {
             if (!writing)
                 written = area->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -227,6 +249,21 @@ TextBox::TextBox(Lines lines, QWidget* parent) : QWidget(parent)
     layout->addWidget(editor);
     setFocusProxy(editor);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+// A tab stop every eight average characters of the box's own font (not of the font it was
+// made with), so the tab-indented lines of a long text stand clearly indented as a list.
+void TextBox::placeTabStops()
+{
+    if (area)
+        area->setTabStopDistance(QFontMetricsF(font()).averageCharWidth() * 8);
+}
+
+void TextBox::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        placeTabStops();
 }
 
 TextBox::~TextBox()

@@ -30,6 +30,9 @@ class Look {
 public:
     Self* colours(const QColor& back, const QColor& text);
     Self* arial(qreal points, Layout::Weight weight = Layout::Weight::Regular);
+    Self* underlined();
+    // The toolkit's own default font, for the one text that sets none.
+    Self* toolkitFont();
     Self* hidden();
     Self* disabled();
 
@@ -53,6 +56,8 @@ public:
     Label* alignRight();
     // Keeps its left and top and takes the size of its caption.
     Label* sizeToText();
+    // Keeps the caption on one line: what does not fit is cut at the label's edge.
+    Label* oneLine();
     // Starts a new line wherever the caption has a run of at least `spaces` spaces. Such
     // runs are there to push the next phrase onto a line of its own; breaking there keeps
     // that layout whatever the font's metrics. The caption itself stays as written.
@@ -105,7 +110,12 @@ public:
     QLineEdit* lineEdit() const { return line; }
     QPlainTextEdit* textEdit() const { return area; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void placeTabStops();
+
     QLineEdit* line = nullptr;
     QPlainTextEdit* area = nullptr;
     QString written;       // the multi-line text as written, with its CR LF pairs

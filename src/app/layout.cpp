@@ -85,4 +85,14 @@ void registerFonts()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
+QFont toolkitFont()
+{
+    QFont f; // the application's default font
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * currentZoom);
+    else
+        f.setPixelSize(int(std::lround(f.pixelSize() * currentZoom)));
+    return f;
+}
+
 } // namespace Layout

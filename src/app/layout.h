@@ -50,6 +50,9 @@ QStyle* zoomedStyle();
 // Makes "Arial" resolve to Liberation Sans whatever else is installed.
 void registerFonts();
 
+// The toolkit's default font, at the screens' zoom.
+QFont toolkitFont();
+
 } // namespace Layout
 
 // The colours the screens use, by the names the tables give them.

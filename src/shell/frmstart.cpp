@@ -3,6 +3,8 @@
 #include "builtin.h"
 #include "contentpaths.h"
 #include "frmeinde.h"
+#include "frmgebruik.h"
+#include "frminfo.h"
 #include "frmorkest5.h"
 #include "msgbox.h"
 #include "muziek.h"
@@ -86,10 +88,20 @@ void frmStart::cmdUit_Click()
     Muziek::WisselMuziek();
 }
 
-// The information and publisher screens are side trips; until those screens are part of
-// the program their buttons stand as designed and do nothing.
-void frmStart::cmdInfo_Click() {}
-void frmStart::cmdKorivel_Click() {}
+// Side trip to a new information screen; its "Sluiten" finds txtInfo set and comes back here.
+void frmStart::cmdInfo_Click()
+{
+    Go::createAndShow<frmInfo>();
+    txtInfo->setText(QStringLiteral("1"));
+    hide();
+}
+
+// Side trip to a new publisher screen, its agreement at the top.
+void frmStart::cmdKorivel_Click()
+{
+    Go::createAndShow<frmGebruik>();
+    hide();
+}
 
 // Side trip to the chapter menu; the start screen waits hidden, name and music unchanged.
 void frmStart::Command1_Click()

@@ -2,7 +2,10 @@
 // pictures and labels a child clicks are reached and pressed with the keyboard alone.
 
 #include "frmeinde.h"
+#include "frmgebruik.h"
 #include "frmhelp.h"
+#include "frminfo.h"
+#include "frminfo2.h"
 #include "frminleiding.h"
 #include "frmlijst.h"
 #include "frmorkest5.h"
@@ -59,6 +62,7 @@ Form& orchestrion()
 }
 
 const Screen Screens_[] = {
+    screen<frmInfo>("frmInfo"), screen<frmInfo2>("frmInfo2"), screen<frmGebruik>("frmGebruik"),
     screen<frmInleiding>("frmInleiding"), screen<frmEinde>("frmEinde"), screen<frmLijst>("frmLijst"),
     screen<frmHelp>("frmHelp"), screen<frmOrkest5>("frmOrkest5"), screen<frmOrkest6d>("frmOrkest6d"),
     screen<frmOrkest6e>("frmOrkest6e"), screen<frmOrkest6e2>("frmOrkest6e2"), screen<frmOrkest6e3>("frmOrkest6e3"),
