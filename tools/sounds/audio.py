@@ -1,14 +1,31 @@
 """Measuring sound: decoding, peak, loudness and a small pitch tracker.
 
-Needs numpy, and mpg123 / sox as programs for decoding.
+Needs numpy, and mpg123 / sox as programs for decoding, fluidsynth for
+hearing a MIDI file as the program plays it.
 """
 
 import math
+import os
 import subprocess
+import tempfile
 
 import numpy as np
 
 RATE = 44100
+
+# How the program's players sound a MIDI file: the first of these SoundFonts
+# that is installed, synthesizer gain 0.5, no chorus, reverb on, 128 voices
+# (src/sound/sources.cpp). MIDI levels are set and checked against this.
+PLAYER_SOUNDFONTS = ["/usr/share/sounds/sf2/TimGM6mb.sf2",
+                     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                     "/usr/share/sounds/sf2/default-GM.sf2"]
+PLAYER_GAIN = 0.5
+
+# The levels every sound is made to and checked against (see levels()).
+PIECE_LUFS = -18.0       # voices and instruments: integrated loudness
+BACKGROUND_LUFS = -20.0  # background pieces; their player is 2 dB softer again
+PEAK_LOUDNESS = -14.0    # metronome clicks and tuning forks: their loudest 100 ms,
+                         # where the pieces' loudest 100 ms lie (-10 to -16)
 
 
 def decode_mp3(path):
@@ -28,6 +45,30 @@ def read_audio(path):
     chans = int(subprocess.run(["soxi", "-V1", "-c", "--", path], check=True,
                                stdout=subprocess.PIPE).stdout)
     return np.frombuffer(raw, dtype="<f4").astype(np.float64).reshape(-1, chans)
+
+
+def player_soundfont():
+    for path in PLAYER_SOUNDFONTS:
+        if os.path.isfile(path):
+            return path
+    raise RuntimeError("no General MIDI SoundFont installed")
+
+
+def play_midi(path, soundfont=None):
+    """A MIDI file as the program's player sounds it, (frames, 2) at RATE."""
+    fd, wav = tempfile.mkstemp(suffix=".wav")
+    os.close(fd)
+    try:
+        subprocess.run(
+            ["fluidsynth", "-n", "-i", "-q", "-r", str(RATE), "-g", str(PLAYER_GAIN),
+             "-o", "synth.cpu-cores=1", "-o", "synth.polyphony=128",
+             "-o", "synth.chorus.active=0", "-o", "synth.reverb.active=1",
+             "-o", "audio.file.format=float", "-F", wav, "-T", "wav",
+             soundfont or player_soundfont(), path],
+            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return read_audio(wav)
+    finally:
+        os.remove(wav)
 
 
 def mp3_sample_rate(path):
@@ -88,20 +129,50 @@ def _k_weight_power(f):
     return shelf * hp
 
 
-def loudness(a):
-    """Integrated loudness in LUFS (K weighting, 400 ms blocks, gating)."""
+def _fast_length(n):
+    """The smallest length of at least n whose only prime factors are 2, 3
+    and 5: an FFT of a length with a large prime factor is slow."""
+    best = 1 << (n - 1).bit_length()
+    p5 = 1
+    while p5 < best:
+        p35 = p5
+        while p35 < best:
+            m = p35
+            while m < n:
+                m *= 2
+            best = min(best, m)
+            p35 *= 3
+        p5 *= 5
+    return best
+
+
+def k_weighted(a):
+    """The K-weighted signal, (frames, channels); the filter runs over the
+    file followed by silence, so the end does not wrap round to the start."""
     if a.ndim == 1:
         a = a[:, None]
     n = a.shape[0]
-    block, hop = int(0.4 * RATE), int(0.1 * RATE)
+    size = _fast_length(n + RATE // 2)
+    w = np.sqrt(_k_weight_power(np.fft.rfftfreq(size, 1 / RATE)))
+    return np.fft.irfft(np.fft.rfft(a, size, axis=0) * w[:, None], size, axis=0)[:n]
+
+
+def _block_power(y, seconds, hop=0.1):
+    """Mean square per block, summed over the channels."""
+    n = y.shape[0]
+    block, step = int(seconds * RATE), int(hop * RATE)
     if n < block:
+        return np.array([])
+    sq = np.cumsum(np.concatenate([np.zeros((1, y.shape[1])), y * y]), axis=0)
+    starts = np.arange(0, n - block + 1, step)
+    return ((sq[starts + block] - sq[starts]) / block).sum(axis=1)
+
+
+def _gated(y):
+    """Integrated loudness of a K-weighted signal: 400 ms blocks, gating."""
+    ms = _block_power(y, 0.4)
+    if not ms.size:
         return -math.inf
-    spectrum = np.fft.rfft(a, axis=0)
-    w = np.sqrt(_k_weight_power(np.fft.rfftfreq(n, 1 / RATE)))
-    y = np.fft.irfft(spectrum * w[:, None], n, axis=0)
-    sq = np.cumsum(np.concatenate([np.zeros((1, a.shape[1])), y * y]), axis=0)
-    starts = np.arange(0, n - block + 1, hop)
-    ms = ((sq[starts + block] - sq[starts]) / block).sum(axis=1)
     lk = -0.691 + 10 * np.log10(np.maximum(ms, 1e-20))
     keep = lk > -70
     if not keep.any():
@@ -109,6 +180,38 @@ def loudness(a):
     rel = -0.691 + 10 * math.log10(ms[keep].mean()) - 10
     keep &= lk > rel
     return -0.691 + 10 * math.log10(ms[keep].mean())
+
+
+def loudness(a):
+    """Integrated loudness in LUFS (K weighting, 400 ms blocks, gating)."""
+    return _gated(k_weighted(a))
+
+
+def levels(a):
+    """What the checker and the report give of a stereo sound: integrated
+    loudness (LUFS); the loudest 400 ms (momentary maximum) and the loudest
+    100 ms, about the time over which the ear sums a short sound (LUFS);
+    balance (dB the right channel is louder than the left); mono loss (dB
+    the sound loses when both channels are summed to one, as on one
+    speaker); and the sample peak (dBFS)."""
+    y = k_weighted(a)
+    if y.shape[1] == 1:
+        y = np.repeat(y, 2, axis=1)
+    lufs = _gated(y)
+    mono = (y[:, :1] + y[:, 1:]) / 2
+
+    def loudest(seconds):
+        ms = _block_power(y, seconds, 0.01)
+        top = ms.max() if ms.size else 0.0
+        return -0.691 + 10 * math.log10(top) if top > 0 else -math.inf
+    return {
+        "lufs": lufs,
+        "momentary": loudest(0.4),
+        "peak_loudness": loudest(0.1),
+        "balance": _gated(y[:, 1:]) - _gated(y[:, :1]),
+        "mono_loss": lufs - _gated(np.repeat(mono, 2, axis=1)),
+        "peak": peak_db(a),
+    }
 
 
 def pitch_track(a, fmin=60.0, fmax=1400.0, hop=0.01, threshold=0.15):

@@ -312,13 +312,14 @@ def elekgitaar():
 
 
 def basgitaar():
-    """A bass guitar riff in E with a drum kit and a muted guitar."""
+    """A bass guitar riff in E down to the open low string, E1: an octave
+    under the guitar's lowest string, with a drum kit and a muted guitar."""
     s = Song("Basgitaar", 100, (4, 4))
     bass = s.part("Basgitaar", 0, 33, volume=120, pan=64, reverb=20)
     gtr = s.part("Gitaar", 1, 28, volume=70, pan=84, reverb=30)
     dr = s.part("Drums", DRUMS, None, volume=90, reverb=25)
-    riff = "E2:.75 E2:.25 r:.25 E3:.25 D3:.25 B2:.25 A2:.5 G2:.25 A2:.25 B2:.5 D3:.25 E3:.25"
-    riff_b = "A2:.75 A2:.25 r:.25 A3:.25 G3:.25 E3:.25 D3:.5 C3:.25 D3:.25 E3:.5 G3:.25 B2:.25"
+    riff = "E1:.75 E1:.25 r:.25 E2:.25 D2:.25 B1:.25 A1:.5 G1:.25 A1:.25 B1:.5 D2:.25 E2:.25"
+    riff_b = "A1:.75 A1:.25 r:.25 A2:.25 G2:.25 E2:.25 D2:.5 C2:.25 D2:.25 E2:.5 G2:.25 B1:.25"
     end = 0
     for b in range(8):
         bass.play(b * 4, riff if b % 4 != 2 else riff_b, vel=110 if b % 2 == 0 else 100, gate=.8)
@@ -330,7 +331,7 @@ def basgitaar():
     ar.drums(dr, 0, 8, 4, {ar.KICK: [(0, 1), (1.75, .7), (2.5, .8)],
                            ar.SNARE: [(1, .9), (3, .9)],
                            ar.HAT: [(k / 4, .45 + .2 * (k % 2 == 0)) for k in range(16)]}, vel=90)
-    bass.note(end, 2, "E2", 115, gate=1)
+    bass.note(end, 2, "E1", 115, gate=1)
     dr.note(end, .1, ar.KICK, 100, gate=1)
     dr.note(end, .1, ar.CRASH, 90, gate=1)
     s.end = end + 3
@@ -339,11 +340,12 @@ def basgitaar():
 
 def vibrafoon():
     """A vibraphone ballad: melody and four-mallet chords, a double bass and
-    a soft ride cymbal. The motor's tremolo is added when rendering."""
+    a soft ride cymbal. The motor's tremolo is added when rendering. The
+    vibraphone leads: about 8 dB over the bass."""
     s = Song("Vibrafoon", 84, (4, 4))
-    vib = s.part("Vibrafoon", 0, 11, volume=110, pan=64, reverb=60)
-    bass = s.part("Contrabas", 1, 32, volume=100, pan=50, reverb=35)
-    dr = s.part("Bekken", DRUMS, None, volume=70, reverb=40)
+    vib = s.part("Vibrafoon", 0, 11, volume=127, pan=64, reverb=60)
+    bass = s.part("Contrabas", 1, 32, volume=70, pan=50, reverb=35)
+    dr = s.part("Bekken", DRUMS, None, volume=85, reverb=40)
     tune = """
     A5:1.5 G5:.5 F5:1 C5:1   D5:1.5 E5:.5 F5:2   G5:1.5 F5:.5 E5:1 C5:1   E5:3 r:1
     A5:1.5 Bb5:.5 C6:1 A5:1   G5:1.5 A5:.5 Bb5:1 D5:1   F5:1 E5:1 G5:1 E5:1   F5:4
@@ -351,7 +353,7 @@ def vibrafoon():
     vib.play(0, tune, vel=100, gate=1)
     chords = "Fmaj7 Dm7 Gm7|C7 C7 Fmaj7 Bb Gm7|C7 F"
     walk = "F2 A2 C3 D3   D2 F2 A2 C3   G2 Bb2 D3 E3   C2 E2 G2 Bb2   F2 A2 C3 A2   Bb2 D3 F3 D3   G2 Bb2 C3 E3   F2 A2 C3 E3"
-    bass.play(0, walk, vel=95, gate=.9)
+    bass.play(0, walk, vel=85, gate=.9)
     for b, bc in enumerate(ar.bars(chords)):
         for half, c in enumerate(bc):
             for n in ar.chord(c, 53):
@@ -360,7 +362,7 @@ def vibrafoon():
                            ar.PEDALHAT: [(1, .5), (3, .5)]}, vel=70)
     for n in ar.chord("Fmaj7", 53):
         vib.note(32, 3, n, 70, gate=1)
-    bass.note(32, 3, "F2", 95, gate=1)
+    bass.note(32, 3, "F2", 85, gate=1)
     s.end = 36
     return s
 

@@ -13,9 +13,8 @@ import audio
 
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"  # Debian fluid-soundfont-gm
 RATE = 44100
-EFFECT_LUFS = -18.0     # voices and instruments
-BACKGROUND_LUFS = -20.0  # background pieces sit 2 dB under the effects
 PEAK_LIMIT = -1.5        # dBFS before encoding; decoded files stay under -1
+MONO_LOSS = 0.5          # dB a piece may lose on one speaker before it is narrowed
 LAME = ["lame", "--quiet", "--noreplaygain", "-b", "112", "-m", "j", "-q", "2",
         "--resample", "44.1"]
 
@@ -24,10 +23,14 @@ def run(cmd):
     subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
 
 
-def fluid(mid, wav, gain=0.4):
+def fluid(mid, wav, gain=0.4, chorus=False):
+    """Render with FluidR3. The chorus stays off, as in the program's
+    player: some FluidR3 presets send to it on their own, and what comes
+    back is loud and out of phase, so a piece all but vanishes on one
+    speaker."""
     run(["fluidsynth", "-n", "-i", "-q", "-r", str(RATE), "-g", str(gain),
          "-o", "synth.cpu-cores=1", "-o", "audio.file.format=float",
-         "-o", "synth.reverb.active=1", "-o", "synth.chorus.active=1",
+         "-o", "synth.reverb.active=1", "-o", f"synth.chorus.active={int(chorus)}",
          "-F", wav, "-T", "wav", SOUNDFONT, mid])
 
 
@@ -42,7 +45,20 @@ def write_float_wav(samples, wav):
     os.remove(raw)
 
 
-def finish(src_wav, mp3, lufs=EFFECT_LUFS, fx=(), trim=True, segment=None,
+def narrowing(a):
+    """How much of the difference between the channels to keep (1: all) so
+    that the sound loses at most MONO_LOSS dB on one speaker. Some FluidR3
+    strings are stereo recordings whose channels barely agree."""
+    loss = audio.levels(a)["mono_loss"]
+    if loss <= MONO_LOSS:
+        return 1.0
+    # the loss is 10 log10(1 + side / middle power), and narrowing scales
+    # the side power by k squared; a little more, for the gating
+    ratio = 10 ** (loss / 10) - 1
+    return min(1.0, 0.95 * np.sqrt((10 ** (MONO_LOSS / 10) - 1) / ratio))
+
+
+def finish(src_wav, mp3, lufs=audio.PIECE_LUFS, fx=(), trim=True, segment=None,
            tmp="."):
     """Apply sox effects, trim silence, level to lufs (peak-capped), encode.
 
@@ -62,12 +78,19 @@ def finish(src_wav, mp3, lufs=EFFECT_LUFS, fx=(), trim=True, segment=None,
         s0 = max(0, loud[0] - int(0.005 * RATE)) if trim else 0
         s1 = min(len(a), loud[-1] + int(0.05 * RATE)) if trim else len(a)
     cut = a[s0:s1]
+    effects = ["trim", f"{s0}s", f"{s1 - s0}s"]
+    k = narrowing(cut)
+    if k < 1:
+        # each channel keeps the middle and k of its own side
+        keep, cross = (1 + k) / 2, (1 - k) / 2
+        effects += ["remix", f"1v{keep:.4f},2v{cross:.4f}", f"1v{cross:.4f},2v{keep:.4f}"]
+        cut = cut @ np.array([[keep, cross], [cross, keep]])
     gain = lufs - audio.loudness(cut)
     peak = audio.peak_db(cut)
     if peak + gain > PEAK_LIMIT:
         gain = PEAK_LIMIT - peak
     out_wav = os.path.join(tmp, os.path.basename(mp3) + ".wav")
-    effects = ["trim", f"{s0}s", f"{s1 - s0}s", "gain", f"{gain:.3f}"]
+    effects += ["gain", f"{gain:.3f}"]
     if not segment:
         effects += ["fade", "t", "0.005", "-0", "0.05"]
     run(["sox", "-V1", "-R", "-D", work, "-b", "16", out_wav] + effects)

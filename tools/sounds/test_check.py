@@ -5,7 +5,9 @@ Run from this folder: python3 -m unittest -q test_check
 
 import contextlib
 import io
+import math
 import os
+import re
 import shutil
 import tempfile
 import unittest
@@ -14,6 +16,7 @@ from importlib.machinery import SourceFileLoader
 import numpy as np
 
 import audio
+import effects
 from smf import Song
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -53,6 +56,31 @@ class Measuring(unittest.TestCase):
         self.assertAlmostEqual(audio.loudness(padded), -3.6, delta=0.2)
         self.assertAlmostEqual(audio.loudness(tone * 0.1), -23.01, delta=0.1)
 
+    def test_balance_mono_loss_and_loudest_100_ms(self):
+        t = np.arange(3 * audio.RATE) / audio.RATE
+        tone = 0.3 * np.sin(2 * np.pi * 997 * t)
+        noise = np.random.default_rng(1).normal(0, 0.1, (len(t), 2))
+        click = np.zeros(3 * audio.RATE)
+        click[audio.RATE:audio.RATE + 2205] = 0.5 * np.sin(2 * np.pi * 997 * t[:2205])
+        # (signal, balance R-L dB, mono loss dB)
+        cases = [
+            (np.stack([tone, tone], 1), 0.0, 0.0),
+            (np.stack([tone, tone * 0.5], 1), -6.02, 0.51),   # right 6 dB softer
+            (np.stack([tone, -tone], 1), 0.0, math.inf),      # out of phase
+            (noise, 0.0, 3.01),                               # unrelated channels
+        ]
+        for a, balance, loss in cases:
+            with self.subTest(balance=balance, loss=loss):
+                m = audio.levels(a)
+                self.assertAlmostEqual(m["balance"], balance, delta=0.1)
+                if math.isinf(loss):
+                    self.assertGreater(m["mono_loss"], 40)
+                else:
+                    self.assertAlmostEqual(m["mono_loss"], loss, delta=0.1)
+        # a 50 ms click: its loudest 100 ms hold all of it, 400 ms blocks a quarter
+        m = audio.levels(np.stack([click, click], 1))
+        self.assertAlmostEqual(m["peak_loudness"] - m["momentary"], 6.02, delta=0.2)
+
 
 def clicks(bpm, n=8, program=0, channel=9, key=76, length=.25, accent=True):
     s = Song("t", bpm)
@@ -60,6 +88,17 @@ def clicks(bpm, n=8, program=0, channel=9, key=76, length=.25, accent=True):
     for i in range(n):
         p.note(i, length, key, 120 if accent and i % 4 == 0 else 90)
     s.end = n
+    return s.bytes()
+
+
+def fork(key=69, held=5, ring=(101, .35)):
+    s = Song("t", 60)
+    p = s.part("p", 0, 79)
+    p.note(0, held, key, 127, gate=1)
+    if ring:
+        r = s.part("r", 1, 9)
+        r.note(0, ring[1], ring[0], 127, gate=1)
+    s.end = 5
     return s.bytes()
 
 
@@ -87,9 +126,13 @@ class Midi(unittest.TestCase):
             ("metronoom92.mid", clicks(93), "beat interval"),
             ("metronoom92.mid", clicks(92, n=6), "6 beats"),
             ("metronoom92.mid", clicks(92, accent=False), "accented"),
-            ("stemvorka.mid", clicks(60, 5, 79, 0, 69, 5), None),
-            ("stemvorka.mid", clicks(60, 5, 79, 0, 70, 5), "notes [70]"),
-            ("stemvorka.mid", clicks(60, 5, 79, 0, 69, 1), "held"),
+            ("metronoom92.mid", effects.metronome(92, 12).bytes(), None),   # two layers
+            ("stemvorka.mid", fork(), None),
+            ("stemvorka.mid", fork(key=70), "the held note is 70"),
+            ("stemvorka.mid", fork(held=1), "held"),
+            ("stemvorka.mid", fork(ring=None), "no metallic ring"),
+            ("stemvorka.mid", fork(ring=(60, .35)), "besides the tone"),   # under it
+            ("stemvorka.mid", fork(ring=(101, 2)), "besides the tone"),    # too long
             ("x.mid", no_program.bytes(), "before any program change"),
             ("x.mid", good[:40], "cut short"),
             ("x.mid", b"RIFF" + good[4:], "no MIDI header"),
@@ -151,28 +194,59 @@ class SpoiledCopies(unittest.TestCase):
                        "Geluid/bariton.mp3: missing"):
             self.assertIn(expect, failures)
 
-    def test_loud_peak_and_loudness_spread(self):
-        # decode the alto 6 dB louder: its peak stays legal, but it stands
-        # out from the other voices; the bass 20 times louder clips
-        voices = ["sopraan.mp3", "mezzosopraan.mp3", "alt.mp3", "tenor.mp3",
-                  "bariton.mp3", "bas.mp3"]
-        for name in voices:
-            self.put("Geluid", name, "Geluid/" + name)
-        gains = {"alt.mp3": 2.0, "bas.mp3": 20.0}
+    def test_levels_as_heard(self):
+        # MP3 files spoiled as they are decoded: name: (left, right, expected)
+        spoil = {
+            "alt.mp3": (1.5, 1.5, r"alt\.mp3: loudness -14\.\d LUFS, wanted -18 ± 1$"),
+            "bas.mp3": (20.0, 20.0, r"bas\.mp3: loudness .*; peak 0\.00 dBFS"),
+            "carillon.mp3": (1.0, -1.0, r"carillon\.mp3: loses \d+\.\d dB on one speaker"),
+            "draaiorgel.mp3": (0.85, 1.15, r"draaiorgel\.mp3: 2\.\d dB louder on the right$"),
+            "orchestrion.mp3": (1.0, 1.0, None),
+        }
+        for name in spoil:
+            folder = "Geluid" if name in check.VOICES else "Geluid2"
+            self.put(folder, name, folder + "/" + name)
         decode = audio.decode_mp3
 
         def spoiled(path):
-            a = decode(path) * gains.get(os.path.basename(path), 1.0)
-            return np.clip(a, -1, 32767 / 32768)
+            left, right, _ = spoil[os.path.basename(path)]
+            return np.clip(decode(path) * [left, right], -1, 32767 / 32768)
         check.audio.decode_mp3 = spoiled
         try:
-            failures = "\n".join(quiet(check.check, self.dir, voices))
+            failures = "\n".join(quiet(check.check, self.dir, list(spoil)))
         finally:
             check.audio.decode_mp3 = decode
-        self.assertIn("Geluid/bas.mp3: peak", failures)
-        self.assertIn("alt.mp3: loudness", failures)
-        for name in ("sopraan", "mezzosopraan", "tenor", "bariton"):
-            self.assertNotIn(name, failures)
+        for name, (_, _, expect) in spoil.items():
+            with self.subTest(name=name):
+                if expect:
+                    self.assertRegex(failures, re.compile(expect, re.M))
+                else:
+                    self.assertNotIn(name, failures)
+
+    def test_midi_levels_as_played(self):
+        # copies of the real MIDI files with their controllers spoiled
+        def controller(source, number, value):
+            with open(os.path.join(CONTENT, "Geluid", source), "rb") as f:
+                data = f.read()
+            return re.sub(bytes([0x5B, 0xB0, 0x2D, 0xBF, 0x5D, number]) + b"[\x00-\x7f]",
+                          lambda m: m.group(0)[:2] + bytes([value]), data)
+        self.put("Geluid", "metronoom92.mid", data=controller("metronoom92.mid", 10, 127))
+        self.put("Geluid", "stemvorka.mid", data=controller("stemvorka.mid", 7, 60))
+        self.put("Geluid", "wals2.mid", data=controller("wals2.mid", 10, 20))
+        self.put("Geluid", "stemvorkb.mid", "Geluid/stemvorkb.mid")
+        failures = "\n".join(quiet(check.check, self.dir, [
+            "metronoom92.mid", "stemvorka.mid", "wals2.mid", "stemvorkb.mid"]))
+        self.assertRegex(failures, r"metronoom92\.mid: .*louder on the right")
+        self.assertIn("stemvorka.mid: loudest 100 ms", failures)
+        self.assertRegex(failures, r"wals2\.mid: .*louder on the left")
+        self.assertNotIn("stemvorkb", failures)
+
+    def test_bass_guitar_reaches_under_e2(self):
+        # the baritone sings no lower than D#3: as a bass guitar it fails
+        self.put("Geluid2", "basgitaar.mp3", "Geluid/bariton.mp3")
+        failures = "\n".join(quiet(check.check, self.dir, ["basgitaar.mp3"]))
+        self.assertIn("basgitaar.mp3: lowest note", failures)
+        self.assertIn("never under E2", failures)
 
 
 if __name__ == "__main__":

@@ -79,6 +79,11 @@ LIJST_CASES = [
     ("empty meaning", lijst_lines(lambda l: [l[0].split("|")[0] + "|"] + l[1:]),
      "line 1: empty meaning"),
     ("word twice", lijst_lines(lambda l: l + [l[0]]), "stands already on line 1"),
+    ("two words swapped", lijst_lines(lambda l: [l[1], l[0]] + l[2:]),
+     "line 2: 'ACCORDEON' belongs before 'ADAGIO' (alphabetical order)"),
+    ("accented word out of place", lijst_lines(
+        lambda l: [x for x in l if not x.startswith("HOBOÏST|")]
+        + [x for x in l if x.startswith("HOBOÏST|")]), "'HOBOÏST' belongs before"),
     ("lone LF", lambda d: d.replace(b"\r\n", b"\n", 1), "lone LF"),
     ("byte undefined in Windows-1252", lambda d: d.replace(b"|", b"\x81|", 1),
      "bytes that Windows-1252 does not define"),
