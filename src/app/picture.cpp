@@ -86,7 +86,9 @@ Picture Picture::fromBytes(const QByteArray& bytes, const QString& path)
     QImageReader reader(&buffer);
     // Our pictures are small; refuse anything that would decode into a huge allocation.
     reader.setAllocationLimit(64);
-    if (!reader.read(&picture.raster) || endsEarly(bytes, reader.format()))
+    // Asked before reading: once the image is read, the reader no longer names its format.
+    const QByteArray format = reader.format();
+    if (!reader.read(&picture.raster) || endsEarly(bytes, format))
         throw PlatformFailure(QStringLiteral("Dit bestand is geen afbeelding: %1").arg(path));
     return picture;
 }
