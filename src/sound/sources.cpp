@@ -21,17 +21,29 @@ namespace sound {
 
 namespace {
 
-constexpr qint64 MaxFileBytes = 64 * 1024 * 1024; // larger files are not ours: silent
+// What one sound file may cost; a file beyond these is not ours and stays silent. Ours are far
+// below them: the largest MIDI file holds a few thousand events, the largest MP3 is 1 MB.
+// FluidSynth turns a MIDI file into its own event lists on the audio thread as it starts, about
+// 50 bytes and 1 us an event, so the events are bounded (50,000: some 2.5 MB, and the sound
+// pauses up to 60 ms as such a file starts). An MP3 is read whole on the UI thread when its name
+// is set (some 5 ms a megabyte) and held while it plays. The size is asked before anything is
+// read, so a huge file costs a click nothing.
+constexpr qint64 MaxMidiBytes = 1 << 20;
+constexpr int MaxMidiEvents = 50'000;
+constexpr unsigned MaxMidiTracks = 128; // all that FluidSynth's player takes
+constexpr qint64 MaxMp3Bytes = 4 << 20;
 constexpr qint64 OnDemandAbove = 32 * 1024 * 1024;
 
-QByteArray readWhole(const QString& path)
+QByteArray readWhole(const QString& path, qint64 limit)
 {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > limit)
+        return {};
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    if (file.size() > MaxFileBytes)
-        return {};
-    return file.readAll();
+    QByteArray bytes = file.read(limit + 1);
+    return bytes.size() > limit ? QByteArray() : bytes;
 }
 
 void quietFluidSynth()
@@ -229,13 +241,13 @@ private:
     const unsigned char* end_;
 };
 
-bool scanTrack(Reader track, std::set<std::pair<int, int>>& presets, int bank[16], bool& drums)
+bool scanTrack(Reader track, std::set<std::pair<int, int>>& presets, int bank[16], bool& drums, int& events)
 {
     unsigned status = 0;
     while (!track.atEnd()) {
         quint32 delta;
         unsigned b;
-        if (!track.varlen(delta) || !track.byte(b))
+        if (++events > MaxMidiEvents || !track.varlen(delta) || !track.byte(b))
             return false;
         if (b == 0xFF) {
             unsigned type;
@@ -290,12 +302,13 @@ MidiScan scanMidi(const QByteArray& bytes)
     const unsigned char* h = file.here();
     const unsigned tracks = unsigned(h[2]) << 8 | h[3];
     const unsigned division = unsigned(h[4]) << 8 | h[5];
-    if (tracks == 0 || division == 0)
+    if (tracks == 0 || tracks > MaxMidiTracks || division == 0)
         return scan;
     file.skip(len);
     std::set<std::pair<int, int>> presets;
     int bank[16] = {};
     bool drums = false;
+    int events = 0;
     unsigned found = 0;
     while (!file.atEnd() && found < tracks) {
         if (!file.be32(id) || !file.be32(len) || len > file.left())
@@ -304,7 +317,7 @@ MidiScan scanMidi(const QByteArray& bytes)
         file.skip(len);
         if (id != 0x4D54726B /* MTrk */)
             continue;
-        if (!scanTrack(chunk, presets, bank, drums))
+        if (!scanTrack(chunk, presets, bank, drums, events))
             return scan;
         ++found;
     }
@@ -639,16 +652,6 @@ private:
     bool pendingEnd_ = false;
 };
 
-bool looksLikeMidi(const QString& path, const QByteArray& bytes)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("mid") || suffix == QLatin1String("midi"))
-        return true;
-    if (suffix == QLatin1String("mp3"))
-        return false;
-    return bytes.startsWith("MThd");
-}
-
 } // namespace
 
 void prepareSynth(Voice& voice, int sampleRate, bool inBackground)
@@ -674,11 +677,14 @@ std::unique_ptr<Source> silentSource()
 
 std::unique_ptr<Source> openSource(const QString& path, Voice& voice, int sampleRate)
 {
-    QByteArray bytes = readWhole(path);
+    // The name says what a file is; one with another name is MIDI when it begins like MIDI.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool namedMidi = suffix == QLatin1String("mid") || suffix == QLatin1String("midi");
+    QByteArray bytes = readWhole(path, namedMidi ? MaxMidiBytes : MaxMp3Bytes);
     if (bytes.isEmpty())
         return nullptr;
-    if (looksLikeMidi(path, bytes)) {
-        const MidiScan scan = scanMidi(bytes);
+    if (namedMidi || (suffix != QLatin1String("mp3") && bytes.startsWith("MThd"))) {
+        const MidiScan scan = bytes.size() <= MaxMidiBytes ? scanMidi(bytes) : MidiScan();
         if (!scan.ok)
             return nullptr;
         const QString font = soundFontPath();

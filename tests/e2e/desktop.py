@@ -87,8 +87,15 @@ class Audio:
         return [data[i] + data[i + 1] for i in range(0, len(data) - 1, 2)]
 
 
+# What strace records when a road asks for it: whatever can reach the network, touch files or
+# start processes.
+TRACED = "%network,%file,%process,memfd_create"
+
+
 class Desktop:
-    def __init__(self, stage, artifacts, size="800x600", cwd=None, program=None, env=None, xresources=None):
+    def __init__(self, stage, artifacts, size="800x600", cwd=None, program=None, env=None, xresources=None,
+                 trace=None):
+        """`trace` names a file: the program then runs under `strace -f`, which writes there."""
         self.stage = stage
         self.artifacts = artifacts
         self.size = size
@@ -96,28 +103,39 @@ class Desktop:
         self.command = program or [os.path.join(os.path.abspath(stage), "tonivers2")]
         self.extra_env = env or {}
         self.xresources = xresources  # X resources the desktop sets, e.g. "Xft.dpi: 192"
+        self.trace = trace
         self.started = None
         os.makedirs(artifacts, exist_ok=True)
 
     # --- life ---------------------------------------------------------------------------
     def __enter__(self):
-        self.xvfb, display = self._start_display()
-        self.env = dict(os.environ, DISPLAY=display)
+        self.xvfb, self.display = self._start_display()
+        self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.work = tempfile.mkdtemp(prefix="tonivers-e2e-")
+        # A desktop session gives every program a private runtime folder; without one the toolkit
+        # makes one in /tmp.
+        runtime = os.path.join(self.work, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env["XDG_RUNTIME_DIR"] = runtime
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if self.xresources:
             subprocess.run(["xrdb", "-merge"], input=self.xresources, text=True, env=self.env, check=True)
         time.sleep(0.5)
         self.audio = Audio(os.path.join(self.work, "audio.f32"))
         program_env = dict(self.env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio.path, **self.extra_env)
-        self.program = subprocess.Popen(self.command, cwd=self.cwd, env=program_env,
+        command = self.command
+        if self.trace:
+            command = ["strace", "-f", "-qq", "-o", self.trace, "-e", "trace=" + TRACED, "--"] + command
+        self.program = subprocess.Popen(command, cwd=self.cwd, env=program_env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         self.started = time.time()
         return self
 
     def __exit__(self, *exc):
         if self.program.poll() is None:
+            if self.pid != self.program.pid:
+                os.kill(self.pid, 9)  # strace would leave its child running
             self.program.kill()
         output = self.program.communicate()[0]
         if output.strip():
@@ -141,6 +159,18 @@ class Desktop:
             number += chunk
         os.close(read_fd)
         return xvfb, ":" + number.decode().strip()
+
+    @property
+    def pid(self):
+        """The program's own process: under strace, strace's child."""
+        if not self.trace:
+            return self.program.pid
+        try:
+            with open("/proc/%d/task/%d/children" % (self.program.pid, self.program.pid)) as f:
+                children = f.read().split()
+        except OSError:
+            children = []
+        return int(children[0]) if children else self.program.pid
 
     def x(self, *args, check_rc=True):
         return subprocess.run(list(args), env=self.env, capture_output=True, text=True, check=check_rc).stdout
@@ -178,7 +208,7 @@ class Desktop:
 
     def titles_in_view(self):
         """The titles of the program's windows that are mapped now."""
-        out = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), check_rc=False)
+        out = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.pid), check_rc=False)
         titles = []
         for w in out.split():
             title = self.x("xdotool", "getwindowname", w, check_rc=False).strip()
@@ -187,8 +217,8 @@ class Desktop:
         return titles
 
     def one_screen(self, caption=CAPTION, what=""):
-        """Exactly one of the program's screens is in view, with this caption."""
-        ok = wait_for(lambda: self.titles_in_view() == [caption], 3)
+        """Exactly one of the program's screens is in view, with this caption (None: any)."""
+        ok = wait_for(lambda: len(self.titles_in_view()) == 1 and caption in (None, self.titles_in_view()[0]), 3)
         check(ok, "exactly one screen in view%s (%r)" % (" — " + what if what else "", self.titles_in_view()))
 
     def active_origin(self):

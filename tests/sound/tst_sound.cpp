@@ -1,5 +1,6 @@
 #include "mediaplayer.h"
 #include "mixer.h"
+#include "midifiles.h"
 #include "muziek.h"
 
 #include <QDir>
@@ -70,6 +71,8 @@ private slots:
     void brokenFilesAreSilent_data();
     void brokenFilesAreSilent();
     void damagedCopiesNeverCrash();
+    void strangeMidiFilesAreBounded_data();
+    void strangeMidiFilesAreBounded();
     void wisselMuziek_data();
     void wisselMuziek();
     void startMuziek_data();
@@ -339,6 +342,66 @@ void TestSound::damagedCopiesNeverCrash()
             QVERIFY2(peak(render(mixer, 0.05)) == 0.0, qPrintable(path));
         }
     }
+}
+
+// Valid MIDI files that would cost too much (the file, its events, its tracks) are silent, and
+// one just within the bounds plays.
+void TestSound::strangeMidiFilesAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("plays");
+    // Two events a note and the end of the track: 48,001 and 50,201 events.
+    QTest::newRow("24,000 notes") << manyNotesMidi(24'000) << true;
+    QTest::newRow("25,100 notes") << manyNotesMidi(25'100) << false;
+    QTest::newRow("a million notes, 8 MB") << manyNotesMidi(1'000'000) << false;
+
+    // One text event of `size` bytes before the first note (its length as four 7-bit groups).
+    const auto withText = [](int size) {
+        QByteArray file = manyNotesMidi(1000); // a second long
+        const char length[4] = {char(0x80 | size >> 21), char(0x80 | (size >> 14 & 0x7F)), char(0x80 | (size >> 7 & 0x7F)),
+                                char(size & 0x7F)};
+        const QByteArray event = QByteArray("\x00\xFF\x01", 3) + QByteArray(length, 4) + QByteArray(size, 'a');
+        file.insert(22, event);
+        const quint32 track = quint32(file.size() - 22);
+        for (int i = 0; i < 4; ++i)
+            file[18 + i] = char(track >> (24 - 8 * i));
+        return file;
+    };
+    QTest::newRow("a text event of 1 kB") << withText(1000) << true;
+    QTest::newRow("a text event of 1 MB") << withText(1 << 20) << false;
+
+    // The same track `count` times side by side.
+    const auto withTracks = [](int count) {
+        QByteArray file = manyNotesMidi(100);
+        const QByteArray track = file.mid(14);
+        file[9] = 1;
+        file[13] = 24; // ticks a quarter note: two seconds long
+        file[10] = char(count >> 8);
+        file[11] = char(count & 0xFF);
+        for (int i = 1; i < count; ++i)
+            file += track;
+        return file;
+    };
+    QTest::newRow("128 tracks") << withTracks(128) << true;
+    QTest::newRow("129 tracks") << withTracks(129) << false;
+}
+
+void TestSound::strangeMidiFilesAreBounded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, plays);
+    QTemporaryDir scratch;
+    QFile file(scratch.filePath(QStringLiteral("strange.mid")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    Mixer mixer(Rate);
+    MediaPlayer player(mixer);
+    player.setFileName(file.fileName());
+    player.play();
+    const std::vector<float> heard = render(mixer, 0.3);
+    QCOMPARE(player.playState() == MediaPlayer::Playing, plays);
+    QCOMPARE(peak(heard) > 0.0, plays);
 }
 
 void TestSound::wisselMuziek_data()
