@@ -2,19 +2,14 @@
 // from its timer. No command-line arguments are read.
 
 #include "frmintro.h"
-#include "layout.h"
 #include "screens.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    Layout::registerFonts();
-    Layout::setZoom(Layout::zoomFor(QGuiApplication::primaryScreen()->availableGeometry().size()));
+    Program::setUp();
 
     Program::dispatch([] { Screens::byName<frmIntro>().show(); });
     const int status = Program::hasEnded() ? Program::exitCode() : app.exec();

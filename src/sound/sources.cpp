@@ -1,6 +1,7 @@
 // The two kinds of sound file: MIDI through FluidSynth, MP3 through libmpg123.
 
 #include "soundfont.h"
+#include "synthsettings.h"
 #include "voice.h"
 
 #include <QFile>
@@ -74,6 +75,22 @@ bool soundFontLoadsOnDemand(const QString& path)
 // ---------------------------------------------------------------------------------------
 // Synthesizers
 
+fluid_settings_t* newSynthSettings(int sampleRate, int midiChannels, bool samplesOnDemand)
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    fluid_settings_setnum(settings, "synth.gain", 0.5);
+    fluid_settings_setint(settings, "synth.polyphony", 128);
+    fluid_settings_setint(settings, "synth.midi-channels", midiChannels);
+    fluid_settings_setint(settings, "synth.cpu-cores", 1);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", samplesOnDemand ? 1 : 0);
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid_settings_setint(settings, "player.reset-synth", 1);
+    return settings;
+}
+
 struct Synth {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
@@ -112,17 +129,7 @@ Synth* makeSynth(int sampleRate, int channels, const QString& font, bool onDeman
     const std::lock_guard<std::mutex> lock(synthLifetimeLock());
     quietFluidSynth();
     auto* s = new Synth;
-    s->settings = new_fluid_settings();
-    fluid_settings_setnum(s->settings, "synth.sample-rate", sampleRate);
-    fluid_settings_setnum(s->settings, "synth.gain", 0.5);
-    fluid_settings_setint(s->settings, "synth.polyphony", 128);
-    fluid_settings_setint(s->settings, "synth.midi-channels", channels);
-    fluid_settings_setint(s->settings, "synth.cpu-cores", 1);
-    fluid_settings_setint(s->settings, "synth.lock-memory", 0);
-    fluid_settings_setint(s->settings, "synth.chorus.active", 0);
-    fluid_settings_setint(s->settings, "synth.dynamic-sample-loading", onDemand ? 1 : 0);
-    fluid_settings_setstr(s->settings, "player.timing-source", "sample");
-    fluid_settings_setint(s->settings, "player.reset-synth", 1);
+    s->settings = newSynthSettings(sampleRate, channels, onDemand);
     s->synth = new_fluid_synth(s->settings);
     if (s->synth && !font.isEmpty())
         s->font = fluid_synth_sfload(s->synth, QFile::encodeName(font).constData(), 1);
