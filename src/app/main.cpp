@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
 
 // Runs `then` once `window` has been painted for the first time.
@@ -38,8 +42,13 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // Fontconfig reads its configuration and font caches while Qt connects to the display;
+    // the splash's labels are the first to need a font, and the empty windows Qt starts with
+    // never do. Qt's own first use of fontconfig comes after the join, so nothing races.
+    std::thread fonts([] { FcInit(); });
     QApplication app(argc, argv);
     Program::setUp();
+    fonts.join();
 
     Program::dispatch([] { Screens::byName<frmIntro>().show(); });
     // What the splash does not need waits until it is on screen: the sound engine and its
