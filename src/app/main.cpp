@@ -1,17 +1,45 @@
 // TONIVERS 2: the program starts by showing the splash screen; everything else follows
 // from its timer. No command-line arguments are read.
 
+#include "engineloader.h"
 #include "frmintro.h"
-#include "layout.h"
 #include "screens.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QTimer>
+
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Runs `then` once `window` has been painted for the first time.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, void (*then)()) : window(window), then(then)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window && event->type() == QEvent::Paint) {
+            window->removeEventFilter(this);
+            // After this paint and the rest of the window's have gone to the screen.
+            QTimer::singleShot(0, then);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window;
+    void (*then)();
+};
 
 // Where no session bus can be found, the D-Bus library starts one of its own ("autolaunch":
 // it runs dbus-launch, and the bus it starts outlives us). The toolkit's accessibility bridge
@@ -37,13 +65,21 @@ void neverStartABus()
 int main(int argc, char* argv[])
 {
     neverStartABus(); // before any library reads the environment or starts a thread
+    // Fontconfig reads its configuration and font caches while Qt connects to the display;
+    // the splash's labels are the first to need a font, and the empty windows Qt starts with
+    // never do. Qt's own first use of fontconfig comes after the join, so nothing races.
+    std::thread fonts([] { FcInit(); });
     QApplication app(argc, argv);
-    QApplication::setStyle(Layout::zoomedStyle());
-    QApplication::setQuitOnLastWindowClosed(false);
-    Layout::registerFonts();
-    Layout::setZoom(Layout::zoomFor(QGuiApplication::primaryScreen()->availableGeometry().size()));
+    Program::setUp();
+    fonts.join();
 
     Program::dispatch([] { Screens::byName<frmIntro>().show(); });
+    // What the splash does not need waits until it is on screen: the sound engine and its
+    // libraries load on a helper thread while the splash stands, long before the start
+    // screen's players are made.
+    std::unique_ptr<AfterFirstPaint> engine;
+    if (QWidget* splash = Screens::byName<frmIntro>().widget())
+        engine = std::make_unique<AfterFirstPaint>(splash, sound::loadEngineInBackground);
     const int status = Program::hasEnded() ? Program::exitCode() : app.exec();
     Screens::destroyAll();
     return status;

@@ -84,6 +84,15 @@ Picture Picture::fromBytes(const QByteArray& bytes, const QString& path)
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // Our three formats are told by their first bytes. Named, the reader goes straight to
+    // the right plugin; left to guess, it loads every image plugin installed, one by one,
+    // until one says yes (it still guesses when the named one cannot read the file).
+    if (bytes.startsWith("GIF8"))
+        reader.setFormat("gif");
+    else if (bytes.startsWith("\xFF\xD8\xFF"))
+        reader.setFormat("jpeg");
+    else if (bytes.startsWith(QByteArray("\0\0\1\0", 4)))
+        reader.setFormat("ico");
     // Our pictures are small; refuse anything that would decode into a huge allocation.
     reader.setAllocationLimit(64);
     // Asked before reading: once the image is read, the reader no longer names its format.

@@ -1,9 +1,11 @@
 #include "program.h"
 
+#include "layout.h"
 #include "msgbox.h"
 #include "screens.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QScreen>
 #include <QThread>
 
 #include <cstdio>
@@ -48,6 +50,14 @@ void fail(const PlatformFailure& failure)
 }
 
 } // namespace
+
+void setUp()
+{
+    QApplication::setStyle(Layout::zoomedStyle());
+    QApplication::setQuitOnLastWindowClosed(false);
+    Layout::registerFonts();
+    Layout::setZoom(Layout::zoomFor(QGuiApplication::primaryScreen()->availableGeometry().size()));
+}
 
 void dispatch(const std::function<void()>& handler)
 {

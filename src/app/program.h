@@ -21,6 +21,11 @@ namespace Program {
 // The application title: the caption of message boxes that have none of their own.
 inline const QString Title = QStringLiteral("Toonland2");
 
+// The settings every run starts with, once the application object exists: the Fusion
+// style, Arial found as Liberation Sans, the screens zoomed to the display, and no end of
+// the run when a window closes (only the goodbye screen's timer ends it).
+void setUp();
+
 // The one forwarding step between the toolkit and a handler. A platform failure inside
 // the handler shows the failure box and ends the run; the handler's later steps never run.
 void dispatch(const std::function<void()>& handler);

@@ -53,6 +53,15 @@ void Screens::unloadAll()
         screen->unload();
 }
 
+void Screens::unloadAllBut(const Form& keep)
+{
+    const auto screens = all();
+    for (Form* screen : screens) {
+        if (screen != &keep)
+            screen->unload();
+    }
+}
+
 void Screens::destroyAll()
 {
     const auto screens = all();

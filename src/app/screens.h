@@ -52,6 +52,8 @@ public:
 
     // Unloads every screen, loaded or hidden (ending the program).
     static void unloadAll();
+    // Unloads every screen but `keep`: the benchmarks go back to one screen between runs.
+    static void unloadAllBut(const Form& keep);
     // Deletes every screen object; after this each default screen is made anew.
     static void destroyAll();
 

@@ -1,6 +1,7 @@
 // The two kinds of sound file: MIDI through FluidSynth, MP3 through libmpg123.
 
 #include "soundfont.h"
+#include "synthsettings.h"
 #include "voice.h"
 
 #include <QFile>
@@ -86,6 +87,22 @@ bool soundFontLoadsOnDemand(const QString& path)
 // ---------------------------------------------------------------------------------------
 // Synthesizers
 
+fluid_settings_t* newSynthSettings(int sampleRate, int midiChannels, bool samplesOnDemand)
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    fluid_settings_setnum(settings, "synth.gain", 0.5);
+    fluid_settings_setint(settings, "synth.polyphony", 128);
+    fluid_settings_setint(settings, "synth.midi-channels", midiChannels);
+    fluid_settings_setint(settings, "synth.cpu-cores", 1);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", samplesOnDemand ? 1 : 0);
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid_settings_setint(settings, "player.reset-synth", 1);
+    return settings;
+}
+
 struct Synth {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
@@ -124,17 +141,7 @@ Synth* makeSynth(int sampleRate, int channels, const QString& font, bool onDeman
     const std::lock_guard<std::mutex> lock(synthLifetimeLock());
     quietFluidSynth();
     auto* s = new Synth;
-    s->settings = new_fluid_settings();
-    fluid_settings_setnum(s->settings, "synth.sample-rate", sampleRate);
-    fluid_settings_setnum(s->settings, "synth.gain", 0.5);
-    fluid_settings_setint(s->settings, "synth.polyphony", 128);
-    fluid_settings_setint(s->settings, "synth.midi-channels", channels);
-    fluid_settings_setint(s->settings, "synth.cpu-cores", 1);
-    fluid_settings_setint(s->settings, "synth.lock-memory", 0);
-    fluid_settings_setint(s->settings, "synth.chorus.active", 0);
-    fluid_settings_setint(s->settings, "synth.dynamic-sample-loading", onDemand ? 1 : 0);
-    fluid_settings_setstr(s->settings, "player.timing-source", "sample");
-    fluid_settings_setint(s->settings, "player.reset-synth", 1);
+    s->settings = newSynthSettings(sampleRate, channels, onDemand);
     s->synth = new_fluid_synth(s->settings);
     if (s->synth && !font.isEmpty())
         s->font = fluid_synth_sfload(s->synth, QFile::encodeName(font).constData(), 1);
@@ -334,7 +341,17 @@ MidiScan scanMidi(const QByteArray& bytes)
 
 class MidiSource final : public Source {
 public:
-    MidiSource(QByteArray bytes, std::atomic<Synth*>& synth) : bytes_(std::move(bytes)), slot_(synth) {}
+    MidiSource(QByteArray bytes, std::atomic<Synth*>& synth, int sampleRate)
+        : bytes_(std::move(bytes)), slot_(synth), rate_(sampleRate)
+    {
+        // The header (checked by scanMidi): ticks per quarter note, or SMPTE frames per
+        // second times ticks per frame when the top bit is set.
+        const auto* h = reinterpret_cast<const unsigned char*>(bytes_.constData());
+        if (h[12] & 0x80)
+            smpteTicksPerSecond_ = double(256 - h[12]) * h[13];
+        else
+            division_ = h[12] << 8 | h[13];
+    }
     ~MidiSource() override { dropPlayer(); }
 
     void start(int passes) override
@@ -367,9 +384,12 @@ public:
         }
         bool endedNow = false;
         // The player's clock is the synthesizer's own block of 64 frames; asking after each
-        // block ends the last pass within 1.5 ms.
+        // block ends the last pass within 1.5 ms. Where the pass surely lasts beyond the
+        // request (or only the tail sounds), the rest goes to FluidSynth in one call: block
+        // by block cost a fifth more processor time than the synthesis itself.
         for (int done = 0; done < frames;) {
-            const int n = std::min(Block, frames - done);
+            const int rest = frames - done;
+            const int n = !player_ || framesLeftInPass() >= 2.0 * rest ? rest : std::min(Block, rest);
             fluid_synth_write_float(synth_->synth, n, out + 2 * done, 0, 2, out + 2 * done, 1, 2);
             done += n;
             if (player_ && finished()) {
@@ -420,16 +440,31 @@ private:
     }
 
     // The player reports "done" only seconds after the last note; the ticks say it exactly.
+    // The total is asked once per file: FluidSynth counts it by walking every event of
+    // every track, which done every 64 frames cost more than a tenth of the music's CPU.
     bool finished()
     {
         if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
             return true;
         const int tick = fluid_player_get_current_tick(player_);
-        const int total = fluid_player_get_total_ticks(player_);
+        if (totalTicks_ <= 0)
+            totalTicks_ = fluid_player_get_total_ticks(player_); // known once the file is read
         if (tick < lastTick_)
             ++wraps_;
         lastTick_ = tick;
-        return total > 0 && wraps_ >= passes_ - 1 && tick >= total;
+        return totalTicks_ > 0 && wraps_ >= passes_ - 1 && tick >= totalTicks_;
+    }
+
+    // How many frames the current pass lasts yet at the tempo it has now (0 while the
+    // length is not known).
+    double framesLeftInPass()
+    {
+        const int left = totalTicks_ - fluid_player_get_current_tick(player_);
+        if (totalTicks_ <= 0 || left <= 0 || (division_ <= 0 && smpteTicksPerSecond_ <= 0))
+            return 0;
+        if (smpteTicksPerSecond_ > 0)
+            return left * rate_ / smpteTicksPerSecond_;
+        return left * (fluid_player_get_midi_tempo(player_) * 1e-6 * rate_ / division_);
     }
 
     void dropPlayer()
@@ -443,11 +478,15 @@ private:
 
     QByteArray bytes_;
     std::atomic<Synth*>& slot_;
+    double rate_;
+    int division_ = 0;
+    double smpteTicksPerSecond_ = 0;
     Synth* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
     int passes_ = 1;
     int wraps_ = 0;
     int lastTick_ = 0;
+    int totalTicks_ = 0;
     bool tail_ = false;
     bool waiting_ = false; // played before the synthesizer was made
     bool failed_ = false;  // played, but no player could run: over at the next block
@@ -691,7 +730,7 @@ std::unique_ptr<Source> openSource(const QString& path, Voice& voice, int sample
         if (soundFontLoadsOnDemand(font))
             Preloader::instance().load(font, scan.presets);
         prepareSynth(voice, sampleRate, false);
-        return std::make_unique<MidiSource>(std::move(bytes), voice.synth);
+        return std::make_unique<MidiSource>(std::move(bytes), voice.synth, sampleRate);
     }
     auto mp3 = std::make_unique<Mp3Source>(std::move(bytes));
     if (!mp3->open(sampleRate))

@@ -83,17 +83,22 @@ void TestSound::playCountGivesPasses_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("rate");
-    QTest::newRow("midi") << fixture("beep.mid") << Rate;
-    QTest::newRow("mp3, resampled") << fixture("beep.mp3") << Rate;
-    QTest::newRow("mp3 at its own 32 kHz") << fixture("beep.mp3") << 32000;
+    QTest::addColumn<int>("request"); // frames the device asks for at a time
+    QTest::newRow("midi") << fixture("beep.mid") << Rate << Block;
+    QTest::newRow("midi, asked for 4096 frames at a time") << fixture("beep.mid") << Rate << 4096;
+    QTest::newRow("midi, asked for 37 frames at a time") << fixture("beep.mid") << Rate << 37;
+    QTest::newRow("mp3, resampled") << fixture("beep.mp3") << Rate << Block;
+    QTest::newRow("mp3 at its own 32 kHz") << fixture("beep.mp3") << 32000 << Block;
 }
 
 // Each fixture is 0.5 s: a tone at its start, then silence. Ten passes are ten tones in
-// 5 s, playing all along, and then the player stops by itself with the file still loaded.
+// 5 s, playing all along, and then the player stops by itself with the file still loaded;
+// the end is seen in the request it falls in, however much the device asks for at a time.
 void TestSound::playCountGivesPasses()
 {
     QFETCH(QString, file);
     QFETCH(int, rate);
+    QFETCH(int, request);
     Mixer mixer(rate);
     MediaPlayer player(mixer);
     player.setPlayCount(10);
@@ -101,17 +106,17 @@ void TestSound::playCountGivesPasses()
     player.play();
 
     std::vector<float> out;
-    int endBlock = -1;
-    for (int b = 0; b < 700 && endBlock < 0; ++b) {
-        std::vector<float> block(Block * 2);
-        mixer.render(block.data(), Block);
+    int requests = 0;
+    for (bool over = false; !over && out.size() < std::size_t(7 * rate * 2);) {
+        std::vector<float> block(request * 2);
+        mixer.render(block.data(), request);
         out.insert(out.end(), block.begin(), block.end());
-        if (player.playState() != MediaPlayer::Playing)
-            endBlock = b;
+        ++requests;
+        over = player.playState() != MediaPlayer::Playing;
     }
     QCOMPARE(player.playState(), MediaPlayer::Stopped);
-    const double seconds = (endBlock + 1) * double(Block) / rate;
-    QVERIFY2(std::fabs(seconds - 5.0) < 0.03, qPrintable(QString::number(seconds)));
+    const double seconds = requests * double(request) / rate;
+    QVERIFY2(seconds >= 5.0 - 0.03 && seconds < 5.0 + 0.03 + double(request) / rate, qPrintable(QString::number(seconds)));
 
     // Count the tones: windows of 10 ms, loud above a quarter of the peak, quiet below 5 %.
     const double top = peak(out);

@@ -1,0 +1,92 @@
+// The floor for the CPU the program spends on background music: the same synthesizer, with
+// the program's settings and SoundFont, rendering the same piece offline as fast as it can.
+//
+//   cd build/stage && ../bench/sound/bench_render Geluid/radetsky.mid [seconds]
+//
+// Prints two figures, in % of one core for `seconds` (default 30) of music: FluidSynth alone
+// (its player and synthesizer, 512 frames a call), then the program's own offline mixer with
+// a player set as the start screen sets its background player. The first is the floor.
+
+#include "mediaplayer.h"
+#include "mixer.h"
+#include "soundfont.h"
+#include "synthsettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+constexpr int Rate = 44100;
+constexpr int Period = 512;
+
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+double bareSynth(const QByteArray& midi, const QString& font, long frames)
+{
+    fluid_settings_t* settings = sound::newSynthSettings(Rate, 16, sound::soundFontLoadsOnDemand(font));
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    fluid_synth_sfload(synth, QFile::encodeName(font).constData(), 1);
+    fluid_player_t* player = new_fluid_player(synth);
+    fluid_player_add_mem(player, midi.constData(), size_t(midi.size()));
+    fluid_player_set_loop(player, 10);
+    fluid_player_play(player);
+    std::vector<float> out(Period * 2);
+    const double start = cpuSeconds();
+    for (long done = 0; done < frames; done += Period)
+        fluid_synth_write_float(synth, Period, out.data(), 0, 2, out.data(), 1, 2);
+    const double used = cpuSeconds() - start;
+    delete_fluid_player(player);
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return used;
+}
+
+double ourMixer(const QString& path, long frames)
+{
+    sound::Mixer mixer(Rate);
+    sound::MediaPlayer background(mixer);
+    background.setPlayCount(10);
+    background.setVolume(-200);
+    background.setFileName(path);
+    background.play();
+    std::vector<float> out(Period * 2);
+    const double start = cpuSeconds();
+    for (long done = 0; done < frames; done += Period)
+        mixer.render(out.data(), Period);
+    return cpuSeconds() - start;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_render FILE.mid [seconds]\n");
+        return 2;
+    }
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const double seconds = argc > 2 ? QByteArray(argv[2]).toDouble() : 30.0;
+    QFile file(path);
+    const QString font = sound::soundFontPath();
+    if (!file.open(QIODevice::ReadOnly) || font.isEmpty()) {
+        std::fprintf(stderr, "bench_render: no %s or no SoundFont\n", argv[1]);
+        return 1;
+    }
+    const QByteArray midi = file.readAll();
+    const long frames = long(seconds * Rate);
+    const double bare = bareSynth(midi, font, frames);
+    const double mixed = ourMixer(path, frames);
+    std::printf("%.3f %.3f\n", 100 * bare / seconds, 100 * mixed / seconds);
+    return 0;
+}
