@@ -20,7 +20,7 @@ namespace {
 
 using Entry = Player* (*)(Mixer*);
 
-constexpr char EngineFile[] = "/libtonivers2-sound.so";
+constexpr char EngineFile[] = "/engine/libtonivers2-sound.so";
 
 Entry load(const QByteArray& file)
 {
