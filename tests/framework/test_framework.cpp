@@ -206,6 +206,33 @@ private slots:
         QCOMPARE(events, (QStringList{QStringLiteral("load "), QStringLiteral("load ")}));
     }
 
+    // The window an unloaded screen leaves behind serves the next screen: only that screen's
+    // controls, colour, caption and icon are in it, and the old screen's timer never fires.
+    void nextScreenInALeftWindowStartsClean()
+    {
+        QPointer<Form> slot;
+        auto& demo = Screens::createAndShow<frmDemo>(slot);
+        demo.Timer1->start(1);
+        demo.widget()->setWindowIcon(QIcon(picturePath));
+        QPointer<QWidget> oldWindow = demo.widget();
+        QPointer<QWidget> oldField = demo.txtNaam.get();
+        demo.unload();
+
+        auto& ander = Screens::createAndShow<frmAnder>(slot);
+        QCOMPARE(ander.widget(), oldWindow.data()); // the left window, not a new one
+        QTRY_VERIFY(oldField.isNull());
+        QTest::qWait(20);
+        QCOMPARE(events, (QStringList{QStringLiteral("load "), QStringLiteral("load ander")}));
+        QStringList names;
+        for (const QObject* o : ander.widget()->findChildren<QObject*>())
+            names << o->objectName();
+        names.removeAll(QString());
+        QCOMPARE(names, (QStringList{QStringLiteral("designArea"), QStringLiteral("Label1")}));
+        QCOMPARE(ander.widget()->windowTitle(), QString());
+        QVERIFY(ander.widget()->windowIcon().isNull());
+        QVERIFY(ander.widget()->palette().color(QPalette::Window) != Colour::LightGreen);
+    }
+
     void timerFiresOneIntervalAfterLoad()
     {
         auto& demo = Screens::byName<frmDemo>();
