@@ -1,10 +1,11 @@
 // The floor for the CPU the program spends on background music: the same synthesizer, with
 // the program's settings and SoundFont, rendering the same piece offline as fast as it can.
 //
-//   cd build/stage && ../bench/sound/bench_render Geluid/radetsky.mid [seconds]
+//   cd build/stage && ../bench/sound/bench_render Geluid/radetsky.mid [seconds [from]]
 //
-// Prints two figures, in % of one core for `seconds` (default 30) of music: FluidSynth alone
-// (its player and synthesizer, 512 frames a call), then the program's own offline mixer with
+// Prints two figures, in % of one core for `seconds` (default 30) of music from `from` seconds
+// into the piece (default 0; rendered first, not measured): FluidSynth alone
+// (its player and synthesizer, one device period a call), then the program's own offline mixer with
 // a player set as the start screen sets its background player. The first is the floor.
 
 #include "mediaplayer.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr int Rate = 44100;
-constexpr int Period = 512;
+constexpr int Period = 1024; // the device mixer's period
 
 double cpuSeconds()
 {
@@ -31,7 +32,7 @@ double cpuSeconds()
     return double(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-double bareSynth(const QByteArray& midi, const QString& font, long frames)
+double bareSynth(const QByteArray& midi, const QString& font, long skip, long frames)
 {
     fluid_settings_t* settings = sound::newSynthSettings(Rate, 16, sound::soundFontLoadsOnDemand(font));
     fluid_synth_t* synth = new_fluid_synth(settings);
@@ -41,6 +42,8 @@ double bareSynth(const QByteArray& midi, const QString& font, long frames)
     fluid_player_set_loop(player, 10);
     fluid_player_play(player);
     std::vector<float> out(Period * 2);
+    for (long done = 0; done < skip; done += Period)
+        fluid_synth_write_float(synth, Period, out.data(), 0, 2, out.data(), 1, 2);
     const double start = cpuSeconds();
     for (long done = 0; done < frames; done += Period)
         fluid_synth_write_float(synth, Period, out.data(), 0, 2, out.data(), 1, 2);
@@ -51,7 +54,7 @@ double bareSynth(const QByteArray& midi, const QString& font, long frames)
     return used;
 }
 
-double ourMixer(const QString& path, long frames)
+double ourMixer(const QString& path, long skip, long frames)
 {
     sound::Mixer mixer(Rate);
     sound::MediaPlayer background(mixer);
@@ -60,6 +63,8 @@ double ourMixer(const QString& path, long frames)
     background.setFileName(path);
     background.play();
     std::vector<float> out(Period * 2);
+    for (long done = 0; done < skip; done += Period)
+        mixer.render(out.data(), Period);
     const double start = cpuSeconds();
     for (long done = 0; done < frames; done += Period)
         mixer.render(out.data(), Period);
@@ -72,11 +77,12 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_render FILE.mid [seconds]\n");
+        std::fprintf(stderr, "usage: bench_render FILE.mid [seconds [from]]\n");
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     const double seconds = argc > 2 ? QByteArray(argv[2]).toDouble() : 30.0;
+    const long skip = long((argc > 3 ? QByteArray(argv[3]).toDouble() : 0.0) * Rate);
     QFile file(path);
     const QString font = sound::soundFontPath();
     if (!file.open(QIODevice::ReadOnly) || font.isEmpty()) {
@@ -85,8 +91,8 @@ int main(int argc, char* argv[])
     }
     const QByteArray midi = file.readAll();
     const long frames = long(seconds * Rate);
-    const double bare = bareSynth(midi, font, frames);
-    const double mixed = ourMixer(path, frames);
+    const double bare = bareSynth(midi, font, skip, frames);
+    const double mixed = ourMixer(path, skip, frames);
     std::printf("%.3f %.3f\n", 100 * bare / seconds, 100 * mixed / seconds);
     return 0;
 }

@@ -2,7 +2,9 @@
 // 16 ms, max 33 ms each). Runs on a real X display (Xvfb with a window manager: bench/run
 // starts both), from the stage folder, with the start-up piece playing as in a real run:
 //
-//   cd build/stage && DISPLAY=:n ../bench/transitions/bench_transitions [repetitions]
+//   cd build/stage && DISPLAY=:n ../bench/transitions/bench_transitions [repetitions [only]]
+//
+// `only` keeps the transitions whose name ("frmOrkest5.cmdNiemen > frmOrkest6e") contains it.
 //
 // For each transition the screen it starts from is created and shown and left to settle;
 // then the clock runs from the click (a mouse press and release on the control) until the
@@ -158,10 +160,7 @@ private:
 
 void settle(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+    QTest::qWait(ms);
 }
 
 // Back to the state every repetition starts from: the start screen loaded and hidden, no
@@ -209,6 +208,7 @@ int main(int argc, char* argv[])
     Program::setUp();
     Program::setExitAction([](int) {});
     const int repetitions = std::max(1, argc > 1 ? QByteArray(argv[1]).toInt() : 20);
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     start().hide(); // as after the splash: the start screen loaded, its music playing
     settle(1500);   // the synthesizers are made and the piece has begun
@@ -216,6 +216,9 @@ int main(int argc, char* argv[])
     bool allWell = true;
     std::printf("%-38s %7s %7s %7s %7s %7s\n", "transition", "median", "max", "first", "handler", "cpu");
     for (const Transition& t : table()) {
+        const QString name = t.from + QLatin1Char('.') + t.control + QStringLiteral(" > ") + t.to;
+        if (!name.contains(only))
+            continue;
         std::vector<double> total, handler, cpu;
         for (int rep = 0; rep < repetitions; ++rep) {
             reset();
@@ -249,7 +252,6 @@ int main(int argc, char* argv[])
         }
         if (total.empty())
             continue;
-        const QString name = t.from + QLatin1Char('.') + t.control + QStringLiteral(" > ") + t.to;
         std::printf("%-38s %7.1f %7.1f %7.1f %7.1f %7.1f\n", qPrintable(name), median(total),
                     *std::max_element(total.begin(), total.end()), total.front(), median(handler), median(cpu));
         std::fflush(stdout);

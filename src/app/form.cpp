@@ -34,12 +34,69 @@ void FormWindow::changeEvent(QEvent* event)
 
 void installAccessibility(); // accessibility.cpp
 
-FormWindow::FormWindow() : area(new QWidget(this))
+FormWindow::FormWindow()
 {
     installAccessibility();
+    newArea();
+}
+
+void FormWindow::newArea()
+{
+    area = new QWidget(this);
     area->setObjectName(QStringLiteral("designArea"));
     area->setFixedSize(Layout::size(Layout::DesignSize.width() * Layout::TwipsPerPixel,
                                     Layout::DesignSize.height() * Layout::TwipsPerPixel));
+    area->move(std::max(0, (width() - area->width()) / 2), std::max(0, (height() - area->height()) / 2));
+}
+
+namespace {
+
+// One window is enough: a transition loads the next screen before it unloads its own.
+constexpr int MaxSpares = 2;
+
+QList<QPointer<FormWindow>>& spares()
+{
+    static QList<QPointer<FormWindow>> windows;
+    return windows;
+}
+
+} // namespace
+
+FormWindow* FormWindow::take()
+{
+    while (!spares().isEmpty()) {
+        if (FormWindow* w = spares().takeLast()) {
+            w->newArea();
+            return w;
+        }
+    }
+    return new FormWindow;
+}
+
+void FormWindow::retire()
+{
+    // The handler that unloads its own screen may still be running inside a control of it.
+    area->hide();
+    area->deleteLater();
+    area = nullptr;
+    // The splash window is made differently and made once.
+    if (dialogBorder || spares().size() >= MaxSpares) {
+        deleteLater();
+        return;
+    }
+    setPalette(QPalette());
+    setWindowTitle(QString());
+    setAccessibleName(QString());
+    setWindowIcon(QIcon());
+    maximised = false;
+    spares().append(this);
+}
+
+void FormWindow::releaseSpares()
+{
+    const auto windows = std::exchange(spares(), {});
+    for (const QPointer<FormWindow>& w : windows)
+        delete w.data();
 }
 
 // The screens are designed for 800×600: on a larger window the design area stands in the
@@ -47,7 +104,8 @@ FormWindow::FormWindow() : area(new QWidget(this))
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    area->move(std::max(0, (width() - area->width()) / 2), std::max(0, (height() - area->height()) / 2));
+    if (area) // a window waiting for its next screen has none
+        area->move(std::max(0, (width() - area->width()) / 2), std::max(0, (height() - area->height()) / 2));
 }
 
 void FormWindow::paintEvent(QPaintEvent* event)
@@ -81,7 +139,7 @@ void Form::load()
     everLoaded = true;
     shownSinceLoad = false;
     tabChain.clear();
-    window = new FormWindow;
+    window = FormWindow::take();
     window->setObjectName(QString::fromLatin1(metaObject()->className()));
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAutoFillBackground(true);
@@ -89,7 +147,7 @@ void Form::load()
     build();
     parentForNew = window->designArea();
     afterBuild();
-    for (Timer* timer : window->findChildren<Timer*>())
+    for (Timer* timer : window->designArea()->findChildren<Timer*>())
         timer->start();
     Form_Load();
 }
@@ -138,12 +196,11 @@ void Form::unload()
     FormWindow* closing = window;
     window = nullptr;
     closing->hide();
-    for (Timer* timer : closing->findChildren<Timer*>())
+    for (Timer* timer : closing->designArea()->findChildren<Timer*>())
         timer->stop();
-    // Players are silenced now, not when the window is finally deleted.
-    qDeleteAll(closing->findChildren<MediaPlayerControl*>());
-    // The handler that unloads its own screen may still be running inside a control of it.
-    closing->deleteLater();
+    // Players are silenced now, not when the controls are finally deleted.
+    qDeleteAll(closing->designArea()->findChildren<MediaPlayerControl*>());
+    closing->retire();
     tabChain.clear();
     if (!defaultScreen)
         deleteLater(); // nothing can reach a screen made by a transition once it is unloaded
@@ -152,7 +209,7 @@ void Form::unload()
 QObject* Form::control(const QString& name)
 {
     load();
-    QObject* found = window->findChild<QObject*>(name);
+    QObject* found = window->designArea()->findChild<QObject*>(name);
     if (!found)
         qFatal("%s has no control named %s", metaObject()->className(), qPrintable(name));
     return found;
@@ -314,14 +371,14 @@ Frame* Form::frame(Ctl<Frame>& c, Layout::Twips where)
 
 Timer* Form::timer(Ctl<Timer>& c, int intervalMs)
 {
-    auto* t = new Timer(intervalMs, window);
+    auto* t = new Timer(intervalMs, window->designArea());
     t->setObjectName(c.name());
     return t;
 }
 
 MediaPlayerControl* Form::mediaPlayer(Ctl<MediaPlayerControl>& c)
 {
-    auto* m = new MediaPlayerControl(window);
+    auto* m = new MediaPlayerControl(window->designArea());
     m->setObjectName(c.name());
     return m;
 }

@@ -41,7 +41,19 @@ class FormWindow : public QWidget {
 public:
     FormWindow();
 
-    // The 800×600 area the screen's controls are placed in, centred in the window.
+    // A window for a screen being loaded: one an unloaded screen left behind, emptied, or a
+    // new one. Making a maximised window anew (its X window, the window manager's frame and
+    // a fresh shared-memory backing store that the first paint faults in page by page) was
+    // the larger part of every transition.
+    static FormWindow* take();
+    // The screen of this (hidden) window is unloaded: its controls, timers and players go
+    // once the running handler is done with them, and the window waits for the next screen.
+    void retire();
+    // Deletes the windows that wait (the run ends, or a test starts afresh).
+    static void releaseSpares();
+
+    // The 800×600 area the screen's controls are placed in, centred in the window. The
+    // controls, timers and players of the screen are its children.
     QWidget* designArea() const { return area; }
 
     // A window without a title bar draws its own fixed, raised dialog border.
@@ -56,7 +68,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* area;
+    void newArea();
+
+    QWidget* area = nullptr;
     bool dialogBorder = false;
     bool maximised = false;
 };

@@ -131,7 +131,23 @@ QSize Picture::naturalSize() const
 void Picture::paint(QPainter& painter, const QRectF& target) const
 {
     painter.save();
-    if (!vector.isNull()) {
+    const QRect pixels = target.toRect();
+    const bool reusable = QRectF(pixels) == target && painter.transform().type() <= QTransform::TxTranslate
+                          && vector.paintsOnlyOver();
+    if (!vector.isNull() && reusable) {
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        if (rendered->size != pixels.size() || rendered->pixelRatio != ratio) {
+            QImage image(pixels.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter onImage(&image);
+            onImage.setRenderHint(QPainter::Antialiasing);
+            vector.paint(onImage, QRectF(QPointF(0, 0), target.size()));
+            onImage.end();
+            *rendered = {pixels.size(), ratio, image};
+        }
+        painter.drawImage(pixels.topLeft(), rendered->image);
+    } else if (!vector.isNull()) {
         painter.setRenderHint(QPainter::Antialiasing);
         vector.paint(painter, target);
     } else if (!raster.isNull()) {

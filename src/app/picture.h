@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 
 // A picture for an Image control: a raster image (GIF, JPEG, icon) or a placeable
@@ -39,6 +41,15 @@ private:
     QImage raster;
     QString fileName; // the name of the file it was read from, without its folder
     wmf::Metafile vector;
+    // The metafile as last painted, shared by the copies of this picture (a built-in picture
+    // is one picture for every screen that shows it): playing it record by record took 1 to
+    // 2.5 ms each time a screen showing it was painted.
+    struct Rendered {
+        QSize size;
+        qreal pixelRatio = 0;
+        QImage image;
+    };
+    std::shared_ptr<Rendered> rendered = std::make_shared<Rendered>();
 };
 
 Q_DECLARE_METATYPE(Picture)

@@ -67,6 +67,7 @@ void Screens::destroyAll()
     const auto screens = all();
     for (Form* screen : screens)
         delete screen; // each one forgets itself
+    FormWindow::releaseSpares();
 }
 
 int Screens::count()

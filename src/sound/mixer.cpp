@@ -15,7 +15,10 @@ namespace {
 
 constexpr int ScratchFrames = 4096;
 constexpr int WantedRate = 44100;
-constexpr int WantedPeriod = 512; // 11.6 ms at 44.1 kHz
+// 23 ms at 44.1 kHz. Every period wakes the audio thread, and the synthesizer then starts
+// with cold caches: at 512 frames, FluidSynth alone spent half again as much processor time
+// in real time as offline, at 1024 a tenth. An effect still starts within 30 ms of a click.
+constexpr int WantedPeriod = 1024;
 
 std::int64_t nowNs()
 {

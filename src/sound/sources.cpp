@@ -8,6 +8,9 @@
 #include <QFileInfo>
 
 #include <fluidsynth.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mpg123.h>
 #include <syn123.h>
 
@@ -145,6 +148,11 @@ Synth* makeSynth(int sampleRate, int channels, const QString& font, bool onDeman
     s->synth = new_fluid_synth(s->settings);
     if (s->synth && !font.isEmpty())
         s->font = fluid_synth_sfload(s->synth, QFile::encodeName(font).constData(), 1);
+#ifdef __GLIBC__
+    // Reading a SoundFont frees megabytes of working memory, which stay with the process
+    // (in this thread's malloc arena) unless handed back: 5 MB of the start screen's memory.
+    malloc_trim(0);
+#endif
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -205,6 +206,33 @@ private slots:
 
         QCOMPARE(demo.txtNaam->text(), QString());
         QCOMPARE(events, (QStringList{QStringLiteral("load "), QStringLiteral("load ")}));
+    }
+
+    // The window an unloaded screen leaves behind serves the next screen: only that screen's
+    // controls, colour, caption and icon are in it, and the old screen's timer never fires.
+    void nextScreenInALeftWindowStartsClean()
+    {
+        QPointer<Form> slot;
+        auto& demo = Screens::createAndShow<frmDemo>(slot);
+        demo.Timer1->start(1);
+        demo.widget()->setWindowIcon(QIcon(picturePath));
+        QPointer<QWidget> oldWindow = demo.widget();
+        QPointer<QWidget> oldField = demo.txtNaam.get();
+        demo.unload();
+
+        auto& ander = Screens::createAndShow<frmAnder>(slot);
+        QCOMPARE(ander.widget(), oldWindow.data()); // the left window, not a new one
+        QTRY_VERIFY(oldField.isNull());
+        QTest::qWait(20);
+        QCOMPARE(events, (QStringList{QStringLiteral("load "), QStringLiteral("load ander")}));
+        QStringList names;
+        for (const QObject* o : ander.widget()->findChildren<QObject*>())
+            names << o->objectName();
+        names.removeAll(QString());
+        QCOMPARE(names, (QStringList{QStringLiteral("designArea"), QStringLiteral("Label1")}));
+        QCOMPARE(ander.widget()->windowTitle(), QString());
+        QVERIFY(ander.widget()->windowIcon().isNull());
+        QVERIFY(ander.widget()->palette().color(QPalette::Window) != Colour::LightGreen);
     }
 
     void timerFiresOneIntervalAfterLoad()
@@ -503,6 +531,42 @@ private slots:
         for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
                                       Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
             QVERIFY(!flags.testFlag(button));
+    }
+
+    // A metafile picture is played once per size and then drawn from that rendering: the
+    // picture is the one played in place, over the screen's colour, at each size asked for
+    // (only the smoothing of a few edge pixels may differ).
+    void metafileDrawnAsPlayedInPlace()
+    {
+        const QString file = QStringLiteral(":/pictures/frmorkest6e2.Image2.wmf");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const wmf::Metafile direct = wmf::Metafile::parse(f.readAll(), nullptr);
+        QVERIFY(!direct.isNull() && direct.paintsOnlyOver());
+        const Picture picture = Picture::load(file);
+        for (const QSize size : {QSize(297, 193), QSize(297, 193), QSize(120, 90)}) {
+            QImage viaPicture(size + QSize(20, 20), QImage::Format_RGB32), inPlace(viaPicture.size(), QImage::Format_RGB32);
+            viaPicture.fill(Colour::LightGreen);
+            inPlace.fill(Colour::LightGreen);
+            const QRect target(QPoint(10, 10), size);
+            QPainter a(&viaPicture);
+            picture.paint(a, target);
+            a.end();
+            QPainter b(&inPlace);
+            b.setRenderHint(QPainter::Antialiasing);
+            direct.paint(b, target);
+            b.end();
+            int differing = 0;
+            for (int y = 0; y < inPlace.height(); ++y) {
+                for (int x = 0; x < inPlace.width(); ++x) {
+                    const QRgb p = viaPicture.pixel(x, y), q = inPlace.pixel(x, y);
+                    differing += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                           std::abs(qBlue(p) - qBlue(q))}) > 8;
+                }
+            }
+            QVERIFY2(differing * 200 < inPlace.width() * inPlace.height(),
+                     qPrintable(QStringLiteral("%1x%2: %3 pixels differ").arg(size.width()).arg(size.height()).arg(differing)));
+        }
     }
 
     void garbagePictureIsAFailure()

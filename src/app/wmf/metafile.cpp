@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 // The file is read in two passes over the same code: parse() frames every record and then plays
 // them without a painter, which checks each record's counts, walks the object table and decodes
 // the bitmaps once; paint() plays the checked records onto a painter as often as it is asked.
@@ -134,6 +136,26 @@ QSizeF Metafile::naturalSize(qreal dpi) const
     if (!d)
         return {};
     return d->frame.size() * dpi / d->inch;
+}
+
+bool Metafile::paintsOnlyOver() const
+{
+    if (!d)
+        return true;
+    return std::none_of(d->records.begin(), d->records.end(), [](const Record& r) {
+        switch (r.function) {
+        case rec::PatBlt:
+        case rec::BitBlt:
+        case rec::DibBitBlt:
+        case rec::StretchBlt:
+        case rec::DibStretchBlt:
+        case rec::SetDibToDev:
+        case rec::StretchDib:
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
 void Metafile::paint(QPainter& painter, const QRectF& target) const

@@ -33,6 +33,11 @@ public:
     // Plays the records so that the bounding box fills `target`.
     void paint(QPainter& painter, const QRectF& target) const;
 
+    // True when no record combines with what lies below the picture (only bitmap and
+    // pattern blits can): then painting it onto a transparent image and drawing that image
+    // gives the same pixels as painting it in place.
+    bool paintsOnlyOver() const;
+
     struct Data;
 
 private:
