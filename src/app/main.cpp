@@ -3,6 +3,7 @@
 
 #include "frmintro.h"
 #include "layout.h"
+#include "program.h"
 #include "screens.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ void neverStartABus()
 int main(int argc, char* argv[])
 {
     neverStartABus(); // before any library reads the environment or starts a thread
+    Program::keepMemoryFlat();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
