@@ -10,6 +10,7 @@
 
 #include "mediaplayer.h"
 #include "mixer.h"
+#include "resident.h"
 #include "soundfont.h"
 
 #include <QApplication>
@@ -31,17 +32,6 @@ namespace {
 QString fixture(const char* name)
 {
     return QStringLiteral(SOUND_FIXTURES "/") + QLatin1String(name);
-}
-
-long residentKb()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * 4;
 }
 
 double cpuSeconds()

@@ -137,10 +137,12 @@ signals:
     void Click();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor fill;
+    QTimer accessKeyPress; // from an access key to the click it gives
 };
 
 class Image : public QWidget, public Look<Image> {

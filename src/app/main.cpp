@@ -3,6 +3,7 @@
 
 #include "engineloader.h"
 #include "frmintro.h"
+#include "program.h"
 #include "screens.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
     // the splash's labels are the first to need a font, and the empty windows Qt starts with
     // never do. Qt's own first use of fontconfig comes after the join, so nothing races.
     std::thread fonts([] { FcInit(); });
+    Program::keepMemoryFlat();
     QApplication app(argc, argv);
     Program::setUp();
     fonts.join();

@@ -5,10 +5,15 @@
 #include "screens.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QThread>
 
 #include <cstdio>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 PlatformFailure::PlatformFailure(const QString& message)
     : std::runtime_error(message.toStdString()), text(message)
@@ -105,6 +110,20 @@ bool hasEnded()
 int exitCode()
 {
     return status;
+}
+
+void keepMemoryFlat()
+{
+#ifdef __GLIBC__
+    // Buffers of 64 kB and more (windows, pictures, sound files) are mapped on their own and
+    // given back when freed; a fixed threshold stops the allocator from raising it and keeping
+    // them in its heap.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
+    // The style keeps painted button frames in a pixmap cache keyed by each button's colours, so
+    // every new screen adds keys that are never asked for again: with a cache of 1 MB memory
+    // still grew 1 kB a transition. Our screens have a handful of buttons: they paint directly.
+    QPixmapCache::setCacheLimit(0);
 }
 
 void setExitAction(std::function<void(int)> action)

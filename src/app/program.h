@@ -44,6 +44,11 @@ void end(int exitCode = 0);
 bool hasEnded();
 int exitCode();
 
+// Keeps resident memory flat however long a child plays; the entry calls it first of all.
+// Left alone, the style's cache of painted buttons grows to 10 MB and the allocator keeps
+// freed window and picture buffers in its heap: 24 MB more after a few hundred screens.
+void keepMemoryFlat();
+
 // What ending does after the screens are gone; the default leaves the event loop.
 // Tests replace it, and `reset` makes a fresh run possible in the same process.
 void setExitAction(std::function<void(int)> action);

@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -64,11 +66,11 @@ inline bool walk(const QStringList& names, QString* failed = nullptr)
     return true;
 }
 
-// Answers every message box as it comes up, for as long as it lives: a question with
-// `yes` or "Nee", a box with OK only by OK, remembering what that one said.
+// Answers every message box as it comes up (after `afterMs`), for as long as it lives: a
+// question with `yes` or "Nee", a box with OK only by OK, remembering what that one said.
 class BoxAnswerer : public QObject {
 public:
-    explicit BoxAnswerer(bool yes = false) : sayYes(yes)
+    explicit BoxAnswerer(bool yes = false, int afterMs = 0) : sayYes(yes), delayMs(afterMs)
     {
         connect(&poll, &QTimer::timeout, this, &BoxAnswerer::look);
         poll.start(5);
@@ -83,6 +85,12 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
+        if (box != seen) {
+            seen = box;
+            up.start();
+        }
+        if (up.elapsed() < delayMs)
+            return;
         const QList<QAbstractButton*> buttons = box->buttons();
         if (buttons.size() == 1)
             failures << box->text();
@@ -96,6 +104,9 @@ private:
     }
 
     QTimer poll;
+    int delayMs;
+    QPointer<QMessageBox> seen;
+    QElapsedTimer up;
 };
 
 } // namespace Drive

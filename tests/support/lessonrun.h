@@ -34,6 +34,7 @@ class LessonRun {
 public:
     LessonRun()
     {
+        Program::keepMemoryFlat();
         Layout::registerFonts();
         Program::setExitAction([](int) {});
         const QDir exe(QCoreApplication::applicationDirPath());

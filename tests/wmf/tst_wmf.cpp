@@ -272,6 +272,23 @@ private slots:
         QVERIFY2(near(got, colour), qPrintable(QStringLiteral("got %1").arg(QColor(got).name())));
     }
 
+    // A bitmap stretched with a negative width is drawn mirrored, also where it lies partly off
+    // the image it is painted on (the toolkit read outside such a bitmap: found by fuzzing).
+    void mirroredBitmapsDrawMirrored()
+    {
+        QByteArray dib = words({40, 0, 2, 0, 1, 0, 1, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        dib += QByteArray("\x00\x00\xFF\xFF\x00\x00\x00\x00", 8); // red, blue (as blue, green, red)
+        const QByteArray mirrored = record(0x0F43, words({0x0020, 0x00CC, 0, 1, 2, 0, 0, 1000, -1000, 0, 1000}) + dib);
+        QString error;
+        const wmf::Metafile m = wmf::Metafile::parse(placeable(mirrored), &error);
+        QVERIFY2(!m.isNull(), qPrintable(error));
+        const QImage whole = render(m, 100);
+        QVERIFY(near(whole.pixel(20, 50), Qt::blue));
+        QVERIFY(near(whole.pixel(80, 50), Qt::red));
+        const QImage partly = render(m, QSize(50, 50), QRectF(-50, -25, 100, 100));
+        QVERIFY(near(partly.pixel(25, 25), Qt::red));
+    }
+
     void textIsDrawnInItsColourAndPlace()
     {
         QString error;

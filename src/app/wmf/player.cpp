@@ -692,7 +692,11 @@ void Player::blitImage(const QImage& image, const QRectF& dest, quint32 rop)
     applyClip();
     // Map the image's own pixels onto the destination, which may be mirrored.
     const QTransform place(dest.width() / image.width(), 0, 0, dest.height() / image.height(), dest.x(), dest.y());
-    painter_->setTransform(place * toTarget_ * base_);
+    const QTransform toDevice = place * toTarget_ * base_;
+    // The raster engine reads outside an image it draws mirrored and partly off the device
+    // (found by fuzzing): a mirrored blit is drawn as a plain one of a mirrored copy.
+    const bool mirrored = toDevice.type() <= QTransform::TxScale && (toDevice.m11() < 0 || toDevice.m22() < 0);
+    painter_->setTransform(mirrored ? QTransform() : toDevice);
     transformDirty_ = true;
     switch (rop) {
     case SrcAnd: painter_->setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
@@ -701,7 +705,10 @@ void Player::blitImage(const QImage& image, const QRectF& dest, quint32 rop)
     default: break;
     }
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, dc_.stretchMode == Halftone);
-    painter_->drawImage(QPointF(0, 0), image);
+    if (mirrored)
+        painter_->drawImage(toDevice.mapRect(QRectF(image.rect())), image.mirrored(toDevice.m11() < 0, toDevice.m22() < 0));
+    else
+        painter_->drawImage(QPointF(0, 0), image);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
