@@ -30,9 +30,13 @@ const Road Roads[] = {
     {"conductor, word list, help, scores, metronome, fork",
      "Command1 cmdNiemen cmdLijst cmdHelp cmdEinde cmdEinde cmdEinde cmdEinde Image1 cmdEinde cmdEinde "
      "cmdEinde cmdEinde cmdEinde Image1 lbl40 cmdEinde lblA cmdEinde cmdEinde cmdEinde"},
-    {"voice pages, word list with its music button",
+    {"voice pages, word list with its music button, the six voices",
      "Command1 Command2 cmdLijst cmdMediaPlayer cmdMediaPlayer cmdEinde cmdEinde cmdEinde cmdEinde cmdEinde "
-     "cmdEinde cmdEinde cmdEinde cmdEinde"},
+     "Image2 pic1 pic4 cmdEinde cmdEinde cmdEinde cmdEinde cmdEinde"},
+    {"instruments: gallery, descriptions with the music button, listening",
+     "Command1 Command1 cmdEinde pic3 cmdEinde cmdEinde pic10 cmdMediaPlayer cmdMediaPlayer cmdEinde cmdEinde "
+     "cmdEinde cmdEinde"},
+    {"information, aims, usage agreement", "cmdInfo Command1 cmdEinde cmdEinde cmdKorivel cmdSluit"},
     {"music off and on, stop answered No", "cmdUit cmdAan cmdEinde"},
 };
 

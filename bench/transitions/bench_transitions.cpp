@@ -18,7 +18,10 @@
 // median processor time the process used from click to paint (on a busy machine the clock
 // times grow with the wait for a processor, this one hardly).
 
+#include "frmgebruik.h"
 #include "frmhelp.h"
+#include "frminfo.h"
+#include "frminfo2.h"
 #include "frminleiding.h"
 #include "frmlijst.h"
 #include "frmorkest5.h"
@@ -38,8 +41,12 @@
 #include "frmorkest6f3.h"
 #include "frmorkest6f4.h"
 #include "frmorkest6f5.h"
+#include "frmorkest6f5b.h"
 #include "frmorkest6f6.h"
 #include "frmorkest6f7.h"
+#include "frmorkest7d.h"
+#include "frmorkest8d.h"
+#include "frmorkest9d.h"
 #include "frmstart.h"
 #include "mediaplayer.h"
 #include "transitions.h"
@@ -104,6 +111,28 @@ const std::vector<Transition>& table()
         go<frmOrkest6f5>("cmdEinde", "frmOrkest6f6"),
         go<frmOrkest6f6>("cmdEinde", "frmOrkest6f7"),
         go<frmOrkest6f7>("cmdEinde", "frmOrkest5"),
+        go<frmStart>("cmdInfo", "frmInfo"),
+        go<frmStart>("cmdKorivel", "frmGebruik"),
+        go<frmInfo>("Command1", "frmInfo2"),
+        go<frmInfo>("cmdEinde", "frmStart", "txtInfo=1"),
+        go<frmInfo2>("cmdEinde", "frmInfo"),
+        go<frmGebruik>("cmdSluit", "frmStart"),
+        go<frmOrkest6d>("cmdEinde", "frmOrkest7d"),
+        go<frmOrkest7d>("pic1", "frmOrkest8d"),
+        go<frmOrkest7d>("pic2", "frmOrkest8d"),
+        go<frmOrkest7d>("pic3", "frmOrkest8d"),
+        go<frmOrkest7d>("pic4", "frmOrkest8d"),
+        go<frmOrkest7d>("pic5", "frmOrkest8d"),
+        go<frmOrkest7d>("pic6", "frmOrkest8d"),
+        go<frmOrkest7d>("pic7", "frmOrkest8d"),
+        go<frmOrkest7d>("pic8", "frmOrkest8d"),
+        go<frmOrkest7d>("pic9", "frmOrkest8d"),
+        go<frmOrkest7d>("pic10", "frmOrkest8d"),
+        go<frmOrkest7d>("cmdEinde", "frmOrkest5"),
+        go<frmOrkest8d>("cmdEinde", "frmOrkest9d", "txtOrkest1=6"),
+        go<frmOrkest9d>("cmdEinde", "frmOrkest7d", "txtOrkest1=6;txtOrkest2=6"),
+        go<frmOrkest6f5>("Image2", "frmOrkest6f5b"),
+        go<frmOrkest6f5b>("cmdEinde", "frmOrkest6f5"),
         go<frmOrkest6d>("cmdLijst", "frmLijst"),
         go<frmOrkest6e>("cmdLijst", "frmLijst"),
         go<frmOrkest6e2>("cmdLijst", "frmLijst"),
