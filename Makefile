@@ -1,6 +1,8 @@
 # Two entry points for a fresh machine: `make run` and `make test`; `make package` makes the .deb.
 BUILD ?= build
 STAGE := $(BUILD)/stage
+# The monkey test runs in a build of its own with AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE := $(BUILD)/sanitize
 
 # Settings of the installation, passed to CMake only when given (on the command line or in the
 # environment): make package TONIVERS_PUBLISHER_EMAIL=... TONIVERS_PUBLISHER_WEBSITE=...
@@ -24,6 +26,8 @@ run: build
 	@cd $(STAGE) && ./tonivers2
 
 test: build
+	@cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONIVERS_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE) --target test_monkey
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
 package: build
