@@ -76,7 +76,9 @@ FormWindow* FormWindow::take()
 void FormWindow::retire()
 {
     // The handler that unloads its own screen may still be running inside a control of it.
+    // Out of the window at once, so the next screen's window holds its own controls only.
     area->hide();
+    area->setParent(nullptr);
     area->deleteLater();
     area = nullptr;
     // The splash window is made differently and made once.
