@@ -467,7 +467,8 @@ private:
     // length is not known).
     double framesLeftInPass()
     {
-        const int left = totalTicks_ - fluid_player_get_current_tick(player_);
+        // A damaged file can leave the player at any tick, far below zero included.
+        const qint64 left = qint64(totalTicks_) - fluid_player_get_current_tick(player_);
         if (totalTicks_ <= 0 || left <= 0 || (division_ <= 0 && smpteTicksPerSecond_ <= 0))
             return 0;
         if (smpteTicksPerSecond_ > 0)
