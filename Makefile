@@ -1,7 +1,8 @@
 # Two entry points for a fresh machine: `make run` and `make test`; `make package` makes the .deb.
 BUILD ?= build
 STAGE := $(BUILD)/stage
-# The monkey test runs in a build of its own with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The monkey and the fuzz replays run in a build of their own with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 SANITIZE := $(BUILD)/sanitize
 
 # Settings of the installation, passed to CMake only when given (on the command line or in the
@@ -27,7 +28,7 @@ run: build
 
 test: build
 	@cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONIVERS_SANITIZE=ON >/dev/null
-	@cmake --build $(SANITIZE) --target test_monkey
+	@cmake --build $(SANITIZE) --target test_monkey wordlist_replay picture_replay sound_replay
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
 package: build
