@@ -366,27 +366,17 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushBut
     // Enter and Space press the button that has the focus, as on every screen of ours.
     setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, &CommandButton::Click);
-    // An access key shows the button pressed and clicks it a moment later, as the toolkit does.
-    // By then the mouse or another key may have moved on, or a question box may be up: the click
-    // belongs to the screen the child saw, and comes only while that screen still takes input.
-    accessKeyPress.setSingleShot(true);
-    accessKeyPress.setInterval(100);
-    connect(&accessKeyPress, &QTimer::timeout, this, [this] {
-        setDown(false);
-        const QWidget* modal = QApplication::activeModalWidget();
-        if (window()->isVisible() && (!modal || modal == window()))
-            click();
-    });
 }
 
 bool CommandButton::event(QEvent* event)
 {
+    // An access key clicks at once. The toolkit shows the button pressed and clicks a tenth of
+    // a second later, and by then the child may have clicked elsewhere or a question box may
+    // have come and gone: that late click opened a second screen beside the one in view.
     // An ambiguous access key only moves the focus; the toolkit does that.
     if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-        if (isEnabled() && !accessKeyPress.isActive()) {
-            setDown(true);
-            accessKeyPress.start();
-        }
+        if (isEnabled())
+            click();
         return true;
     }
     return QPushButton::event(event);

@@ -142,7 +142,6 @@ protected:
 
 private:
     QColor fill;
-    QTimer accessKeyPress; // from an access key to the click it gives
 };
 
 class Image : public QWidget, public Look<Image> {

@@ -32,32 +32,35 @@ private slots:
         QVERIFY2(f.perScreen.contains(QStringLiteral("frmOrkest5")), "the monkey never reached the chapter menu");
     }
 
-    // Found by the monkey: an access key shows its button pressed and clicks a moment later. A
-    // press that moved on meanwhile, or a question box that came up, must not let that click
-    // open a second screen.
-    void lateAccessKeyClickOfAScreenGoneBy_data()
+    // Found by the monkey: an access key that clicked a moment later let that click land after
+    // the child had moved on (a question box answered, another screen opened meanwhile), and
+    // two screens stood in view. It clicks at once now: the next input meets the new screen.
+    void accessKeyClicksAtOnce_data()
     {
-        QTest::addColumn<bool>("question");
-        QTest::newRow("moved on with the mouse") << false;
-        QTest::newRow("a question box came up") << true;
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("inView");
+        QTest::newRow("Alt+I, then the mouse on the menu") << int(Qt::Key_I) << "Command1" << "frmOrkest6d";
+        QTest::newRow("Alt+S, answered No, then Alt+K") << int(Qt::Key_S) << "" << "frmGebruik";
     }
-    void lateAccessKeyClickOfAScreenGoneBy()
+    void accessKeyClicksAtOnce()
     {
-        QFETCH(bool, question);
+        QFETCH(int, key);
+        QFETCH(QString, then);
+        QFETCH(QString, inView);
         LessonRun::restart();
         Program::dispatch([] { start().show(); });
         QWidget* screen = start().widget();
         screen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(screen));
-        QTest::keyClick(screen->windowHandle(), Qt::Key_I, Qt::AltModifier); // "&Instrumenten", pressed
-        if (question) {
-            Drive::BoxAnswerer no(false, 300);
-            QVERIFY(Drive::press(QStringLiteral("cmdEinde"))); // "&Stoppen", answered No after a while
-        } else {
-            QVERIFY(Drive::press(QStringLiteral("Command1"))); // "&Instrumenten" with the mouse
-        }
+        Drive::BoxAnswerer no(false);
+        QTest::keyClick(screen->windowHandle(), Qt::Key(key), Qt::AltModifier);
+        if (then.isEmpty())
+            QTest::keyClick(screen->windowHandle(), Qt::Key_K, Qt::AltModifier); // " INFO &KORIVEL"
+        else
+            QVERIFY2(Drive::press(then), qPrintable(Drive::typesInView().join(QLatin1Char(','))));
         QTest::qWait(300);
-        QCOMPARE(Drive::typesInView(), QStringList{question ? QStringLiteral("frmStart") : QStringLiteral("frmOrkest5")});
+        QCOMPARE(Drive::typesInView(), QStringList{inView});
     }
 
 private:
