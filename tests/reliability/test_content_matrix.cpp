@@ -27,6 +27,7 @@ struct Row {
 
 constexpr const char* Conductor = "Command1 cmdNiemen cmdEinde cmdEinde"; // the menu, pages 1 to 3
 constexpr const char* Voices = "Command1 Command2";                      // the first voice page
+constexpr const char* Gallery = "Command1 Command1 cmdEinde";             // the instrument gallery
 
 // Adding a screen that loads files: one line a file.
 const Row Files[] = {
@@ -47,6 +48,43 @@ const Row Files[] = {
     {"Beeld/partit13.gif", "@ Image1 cmdEinde cmdEinde cmdEinde"},
     {"Beeld/partit14.gif", "@ Image1 cmdEinde cmdEinde cmdEinde"},
     {"Data/Lijst.txt", "Command1 cmdNiemen cmdLijst"},
+    {"Beeld2/carillon2.gif", "%"},
+    {"Beeld2/pianola2.gif", "%"},
+    {"Beeld2/draaiorgel2.gif", "%"},
+    {"Beeld2/speeldoos2.gif", "%"},
+    {"Beeld2/draailier2.gif", "%"},
+    {"Beeld2/orchestrion2.gif", "%"},
+    {"Beeld2/synthesizer.WMF", "%"},
+    {"Beeld2/elekgitaar.WMF", "%"},
+    {"Beeld2/basgitaar.WMF", "%"},
+    {"Beeld2/vibrafoon2.gif", "%"},
+    {"Beeld3/carillon.gif", "% pic1 cmdEinde"},
+    {"Beeld3/pianola.gif", "% pic2 cmdEinde"},
+    {"Beeld3/draaiorgel.gif", "% pic3 cmdEinde"},
+    {"Beeld3/speeldoos.gif", "% pic4 cmdEinde"},
+    {"Beeld3/draailier.gif", "% pic5 cmdEinde"},
+    {"Beeld3/orchestrion.gif", "% pic6 cmdEinde"},
+    {"Beeld3/synthesizer.gif", "% pic7 cmdEinde"},
+    {"Beeld3/elekgitaar.gif", "% pic8 cmdEinde"},
+    {"Beeld3/basgitaar.gif", "% pic9 cmdEinde"},
+    {"Beeld3/vibrafoon.gif", "% pic10 cmdEinde"},
+    {"Geluid2/carillon.mp3", "% pic1 cmdEinde"},
+    {"Geluid2/pianola.mid", "% pic2 cmdEinde"},
+    {"Geluid2/draaiorgel.mp3", "% pic3 cmdEinde"},
+    {"Geluid2/speeldoos.mid", "% pic4 cmdEinde"},
+    {"Geluid2/draailier.mp3", "% pic5 cmdEinde"},
+    {"Geluid2/orchestrion.mp3", "% pic6 cmdEinde"},
+    {"Geluid2/synthesizer.mp3", "% pic7 cmdEinde"},
+    {"Geluid2/elekgitaar.mp3", "% pic8 cmdEinde"},
+    {"Geluid2/basgitaar.mp3", "% pic9 cmdEinde"},
+    {"Geluid2/vibrafoon.mp3", "% pic10 cmdEinde"},
+    {"Geluid/cancan.mid", "% cmdEinde"},
+    {"Geluid/sopraan.mp3", "& cmdEinde cmdEinde cmdEinde cmdEinde Image2 pic1"},
+    {"Geluid/mezzosopraan.mp3", "& cmdEinde cmdEinde cmdEinde cmdEinde Image2 pic2"},
+    {"Geluid/alt.mp3", "& cmdEinde cmdEinde cmdEinde cmdEinde Image2 pic3"},
+    {"Geluid/tenor.mp3", "& cmdEinde cmdEinde cmdEinde cmdEinde Image2 pic4"},
+    {"Geluid/bariton.mp3", "& cmdEinde cmdEinde cmdEinde cmdEinde Image2 pic5"},
+    {"Geluid/bas.mp3", "& cmdEinde cmdEinde cmdEinde cmdEinde Image2 pic6"},
     {"Geluid/radetsky.mid", ""},
     {"Geluid/merrywidow.mp3", "Command1 Command2"},
     {"Geluid/wals2.mid", "& cmdEinde cmdEinde cmdEinde cmdEinde cmdEinde cmdEinde cmdEinde"},
@@ -63,11 +101,14 @@ const Row Files[] = {
     {"Geluid/stemvorkg.mid", "@ cmdEinde Image1 cmdEinde lblG"},
 };
 
-// "@" stands for the road to the third conductor page, "&" for the one to the first voice page.
+// "@" stands for the road to the third conductor page, "&" for the one to the first voice page,
+// "%" for the one to the instrument gallery.
 QStringList presses(const char* road)
 {
     QString text = QString::fromLatin1(road);
-    text.replace(QLatin1Char('@'), QLatin1String(Conductor)).replace(QLatin1Char('&'), QLatin1String(Voices));
+    text.replace(QLatin1Char('@'), QLatin1String(Conductor))
+        .replace(QLatin1Char('&'), QLatin1String(Voices))
+        .replace(QLatin1Char('%'), QLatin1String(Gallery));
     return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
