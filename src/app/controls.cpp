@@ -3,7 +3,6 @@
 #include "mediaplayer.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QLineEdit>
