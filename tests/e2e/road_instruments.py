@@ -61,9 +61,9 @@ def likeness(recorded, piece):
     return best
 
 
-def stereo(d, seconds):
-    """What plays during the next `seconds`, as float stereo frames."""
-    start = d.audio.mark()
+def stereo(d, seconds, start=None):
+    """What plays during the next `seconds` (from `start`, a mark taken earlier), as float stereo frames."""
+    start = d.audio.mark() if start is None else start
     time.sleep(seconds)
     return numpy.asarray(d.audio.samples_since(start), dtype=numpy.float32).reshape(-1, 2)
 
@@ -126,8 +126,9 @@ def road(d):
     rest, later = rest_after(recorded, orchestrion)
     check(later > at and rest < MUSIC / 3, "the sound goes on (%.2f s in, rest rms %.5f)" % (later / RATE, rest))
 
+    before = d.audio.mark()  # the key clicks at once: the restart may come before the key returns
     d.key("alt+m", settle=0.0)  # "MUZIEK"
-    recorded = stereo(d, 3.0)
+    recorded = stereo(d, 3.0, before)
     head = orchestrion[: RATE]
     restart = where(head, recorded)
     again = recorded[restart: restart + 2 * RATE]
