@@ -167,16 +167,17 @@ const std::vector<Transition>& table()
     return all;
 }
 
-// Sees the first paint of the new screen's window.
+// Sees the first paint of the window holding the new screen (often the window the click
+// was made in: it takes the new screen's name when the screen moves in).
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(const QString& type, const QWidget* old) : type(type), old(old) {}
+    explicit FirstPaint(const QString& type) : type(type) {}
     bool painted = false;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && o->isWidgetType() && o != old && o->objectName() == type
+        if (e->type() == QEvent::Paint && o->isWidgetType() && o->objectName() == type
             && static_cast<QWidget*>(o)->isWindow())
             painted = true;
         return false;
@@ -184,7 +185,6 @@ protected:
 
 private:
     QString type;
-    const QWidget* old;
 };
 
 void settle(int ms)
@@ -257,7 +257,7 @@ int main(int argc, char* argv[])
             settle(40);
             writeRegisters(t.registers);
             auto* control = qobject_cast<QWidget*>(from.control(t.control));
-            FirstPaint paint(t.to, from.widget());
+            FirstPaint paint(t.to);
             app.installEventFilter(&paint);
             const double cpu0 = cpuMs();
             QElapsedTimer clock;

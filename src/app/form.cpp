@@ -3,9 +3,11 @@
 #include "screens.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QResizeEvent>
 
 #include <climits>
+#include <utility>
 #include <QGuiApplication>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -46,7 +48,15 @@ void FormWindow::newArea()
     area->setObjectName(QStringLiteral("designArea"));
     area->setFixedSize(Layout::size(Layout::DesignSize.width() * Layout::TwipsPerPixel,
                                     Layout::DesignSize.height() * Layout::TwipsPerPixel));
-    area->move(std::max(0, (width() - area->width()) / 2), std::max(0, (height() - area->height()) / 2));
+    centreArea();
+}
+
+// The screens are designed for 800×600: on a larger window the design area stands in the
+// middle and the window's colour fills the rest.
+void FormWindow::centreArea()
+{
+    if (area) // a window waiting for its next screen has none
+        area->move(std::max(0, (width() - area->width()) / 2), std::max(0, (height() - area->height()) / 2));
 }
 
 namespace {
@@ -101,13 +111,60 @@ void FormWindow::releaseSpares()
         delete w.data();
 }
 
-// The screens are designed for 800×600: on a larger window the design area stands in the
-// middle and the window's colour fills the rest.
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (area) // a window waiting for its next screen has none
-        area->move(std::max(0, (width() - area->width()) / 2), std::max(0, (height() - area->height()) / 2));
+    centreArea();
+}
+
+namespace {
+
+// What a window holds for its screen beside the controls.
+struct ScreenLook {
+    QPalette palette;
+    QString title, accessibleName, objectName;
+    QIcon icon;
+
+    explicit ScreenLook(const QWidget& w)
+        : palette(w.testAttribute(Qt::WA_SetPalette) ? w.palette() : QPalette()),
+          title(w.windowTitle()), accessibleName(w.accessibleName()), objectName(w.objectName()),
+          icon(w.testAttribute(Qt::WA_SetWindowIcon) ? w.windowIcon() : QIcon())
+    {
+    }
+
+    void applyTo(QWidget& w) const
+    {
+        w.setPalette(palette);
+        w.setWindowTitle(title);
+        w.setAccessibleName(accessibleName);
+        w.setObjectName(objectName);
+        w.setWindowIcon(icon);
+    }
+};
+
+} // namespace
+
+void FormWindow::exchangeScreens(FormWindow& other)
+{
+    const ScreenLook mine(*this), theirs(other);
+    // Each screen keeps the control it had the focus on.
+    const QPointer<QWidget> myFocus = focusWidget(), theirFocus = other.focusWidget();
+    QWidget* leaving = std::exchange(area, other.area);
+    other.area = leaving;
+    // Out first, so that this window never holds both screens' controls.
+    leaving->setParent(&other);
+    theirs.applyTo(*this);
+    mine.applyTo(other);
+    area->setParent(this);
+    centreArea();
+    other.centreArea();
+    // A widget given a new parent is hidden; each area is visible within its window.
+    area->show();
+    leaving->show();
+    for (QWidget* w : {myFocus.data(), theirFocus.data()}) {
+        if (w)
+            w->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FormWindow::paintEvent(QPaintEvent* event)
@@ -117,6 +174,12 @@ void FormWindow::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     qDrawWinPanel(&painter, rect(), palette(), false);
+}
+
+ViewChanges& ViewChanges::instance()
+{
+    static ViewChanges changes;
+    return changes;
 }
 
 Form::Form() = default;
@@ -130,7 +193,7 @@ Form::~Form()
 Form::State Form::state() const
 {
     if (window)
-        return window->isVisible() ? State::Shown : State::Hidden;
+        return window->isVisible() || behind ? State::Shown : State::Hidden;
     return everLoaded ? State::Unloaded : State::Created;
 }
 
@@ -154,6 +217,17 @@ void Form::load()
     Form_Load();
 }
 
+namespace {
+
+// The screen whose window is in view, the splash aside.
+QPointer<Form>& inView()
+{
+    static QPointer<Form> screen;
+    return screen;
+}
+
+} // namespace
+
 void Form::show()
 {
     load();
@@ -161,7 +235,17 @@ void Form::show()
         activate();
         return;
     }
-    if (splash) {
+    const bool wasShown = std::exchange(behind, false); // a screen behind is in view already
+    Form* front = inView();
+    if (!splash && front && front != this && front->window && front->window->isVisible()) {
+        // This screen comes into the window in view; the one there waits in ours, unmapped.
+        window->exchangeScreens(*front->window);
+        std::swap(window, front->window);
+        front->behind = true;
+        front->window->keepMaximised();
+        front->window->setWindowState(Qt::WindowMaximized); // not mapped: only its state
+        QTimer::singleShot(0, front, &Form::mapBehind);
+    } else if (splash) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         window->move(screen.center() - window->rect().center());
         window->show();
@@ -169,6 +253,10 @@ void Form::show()
         window->keepMaximised();
         window->showMaximized();
     }
+    if (!splash)
+        inView() = this;
+    if (!wasShown)
+        emit ViewChanges::instance().shown(this);
     activate();
     if (!shownSinceLoad) {
         shownSinceLoad = true;
@@ -176,10 +264,29 @@ void Form::show()
     }
 }
 
+// A screen left shown behind the next one (its handler neither hid nor unloaded it) gets
+// its window mapped after all, under the screen in front.
+void Form::mapBehind()
+{
+    if (!behind || !window)
+        return;
+    behind = false;
+    window->keepMaximised();
+    window->showMaximized();
+    if (Form* front = inView(); front && front != this && front->window && front->window->isVisible())
+        front->activate();
+    else
+        inView() = this;
+}
+
 void Form::hide()
 {
     load();
+    const bool wasShown = state() == State::Shown;
+    behind = false;
     window->hide();
+    if (wasShown)
+        emit ViewChanges::instance().left(this);
     if (!defaultScreen) {
         // A screen made by a transition and hidden by a side trip is never shown again:
         // the return shows the default screen of its type. Release it once the handler ends.
@@ -195,9 +302,13 @@ void Form::unload()
 {
     if (!window)
         return;
+    const bool wasShown = state() == State::Shown;
     FormWindow* closing = window;
     window = nullptr;
+    behind = false;
     closing->hide();
+    if (wasShown)
+        emit ViewChanges::instance().left(this);
     for (Timer* timer : closing->designArea()->findChildren<Timer*>())
         timer->stop();
     // Players are silenced now, not when the controls are finally deleted.
@@ -228,6 +339,15 @@ void Form::focusFirst()
     for (const QPointer<QWidget>& w : tabChain) {
         if (w && w->isVisibleTo(window) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    // No order of its own: the first control that takes Tab, as the toolkit picks for a
+    // window that becomes active (the window in view is active already).
+    QWidget* area = window->designArea();
+    for (QWidget* w = area->nextInFocusChain(); w != area && area->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
             return;
         }
     }

@@ -51,6 +51,11 @@ public:
     void retire();
     // Deletes the windows that wait (the run ends, or a test starts afresh).
     static void releaseSpares();
+    // This window takes the screen of `other` and gives it its own: controls, colour,
+    // caption, icon and name. A screen shown while another is in view moves into the window
+    // already on screen; mapping a window of its own made the child wait for the window
+    // manager and the X server on every click.
+    void exchangeScreens(FormWindow& other);
 
     // The 800×600 area the screen's controls are placed in, centred in the window. The
     // controls, timers and players of the screen are its children.
@@ -69,10 +74,23 @@ protected:
 
 private:
     void newArea();
+    void centreArea();
 
     QWidget* area = nullptr;
     bool dialogBorder = false;
     bool maximised = false;
+};
+
+// Says when a screen comes into view and when it leaves it. Screens take turns in the
+// window in view, so the window system's showing and hiding of windows tells neither.
+class ViewChanges : public QObject {
+    Q_OBJECT
+public:
+    static ViewChanges& instance();
+
+signals:
+    void shown(Form* screen);
+    void left(Form* screen);
 };
 
 // Base of every screen type. A Form exists without a window (created); loading builds
@@ -164,6 +182,7 @@ private:
     QString headingOf(const QWidget* field) const;
     void focusFirst();
     void activate();
+    void mapBehind();
 
     QPointer<FormWindow> window;
     QPointer<QWidget> parentForNew;
@@ -172,6 +191,9 @@ private:
     bool shownSinceLoad = false;
     bool splash = false;
     bool defaultScreen = false;
+    // Shown, but its window waits unmapped: the screen shown after it took the window in
+    // view. Mapped behind that one once the handler is done, unless hidden or unloaded by then.
+    bool behind = false;
 };
 
 template <class T>

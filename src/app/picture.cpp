@@ -7,6 +7,11 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
 
 #include <cmath>
 
@@ -36,6 +41,48 @@ Picture Picture::load(const QString& path)
         return *it;
     }
     return fromBytes(readFile(path), path);
+}
+
+QList<Picture> Picture::loadAll(const QStringList& paths)
+{
+    // Decoding is most of the time a gallery screen takes to come up (a 400 kB picture
+    // takes ~2 ms, much of it the kernel handing out fresh pages), and the pictures do not
+    // depend on each other. Built-in ones come from a shared table and stay on this thread.
+    QList<Picture> pictures(paths.size());
+    QStringList failures(paths.size());
+    QList<qsizetype> files;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (paths[i].startsWith(QLatin1String(":/")))
+            pictures[i] = load(paths[i]);
+        else
+            files << i;
+    }
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        for (qsizetype k; (k = next++) < files.size();) {
+            const qsizetype i = files[k];
+            try {
+                pictures[i] = load(paths[i]);
+            } catch (const PlatformFailure& failure) {
+                failures[i] = failure.message();
+            }
+        }
+    };
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int helpers = int(std::clamp<qsizetype>(files.size() - 1, 0, pool.maxThreadCount()));
+    QSemaphore finished;
+    for (int h = 0; h < helpers; ++h)
+        pool.start([&] {
+            work();
+            finished.release();
+        });
+    work();
+    finished.acquire(helpers);
+    for (const QString& failure : std::as_const(failures)) {
+        if (!failure.isEmpty())
+            throw PlatformFailure(failure);
+    }
+    return pictures;
 }
 
 namespace {

@@ -3,10 +3,12 @@
 #include "wmf/metafile.h"
 
 #include <QImage>
+#include <QList>
 #include <QMetaType>
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,6 +23,11 @@ public:
     // Reads a picture from a file or a built-in resource (":/pictures/…"). A file that is
     // missing or is not a picture is a platform failure: it throws PlatformFailure.
     static Picture load(const QString& path);
+
+    // The same for the pictures of one screen, decoded side by side on the processor's
+    // cores: a failure names the first file in the list that failed, as loading them one
+    // after another would.
+    static QList<Picture> loadAll(const QStringList& paths);
 
     // The same from bytes already read; `path` names them in the failure message.
     static Picture fromBytes(const QByteArray& bytes, const QString& path);

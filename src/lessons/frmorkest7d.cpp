@@ -51,9 +51,12 @@ void frmOrkest7d::build()
 // Read anew at every load, in the order pic1 … pic10.
 void frmOrkest7d::Form_Load()
 {
+    QStringList paths;
     for (const Instrument& i : Instruments)
-        (this->*i.pic)->setPicture(Picture::load(ContentPaths::join(
-            ContentPaths::pictureBase(), QStringLiteral("\\Beeld2") + QString::fromLatin1(i.file))));
+        paths << ContentPaths::join(ContentPaths::pictureBase(), QStringLiteral("\\Beeld2") + QString::fromLatin1(i.file));
+    const QList<Picture> pictures = Picture::loadAll(paths);
+    for (qsizetype k = 0; k < pictures.size(); ++k)
+        (this->*Instruments[k].pic)->setPicture(pictures[k]);
 }
 
 void frmOrkest7d::pic1_Click() { pick(1); }

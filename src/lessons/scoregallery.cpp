@@ -32,9 +32,12 @@ void ScoreGallery::build()
 void ScoreGallery::Form_Load()
 {
     Ctl<Image>* frames[] = {&img1, &img2, &img3, &img4};
+    QStringList paths;
     for (int i = 0; i < 4 && gallery.files[i]; ++i)
-        (*frames[i])->setPicture(Picture::load(ContentPaths::join(
-            ContentPaths::pictureBase(), QStringLiteral("\\Beeld") + QString::fromLatin1(gallery.files[i]))));
+        paths << ContentPaths::join(ContentPaths::pictureBase(), QStringLiteral("\\Beeld") + QString::fromLatin1(gallery.files[i]));
+    const QList<Picture> pictures = Picture::loadAll(paths);
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        (*frames[i])->setPicture(pictures[i]);
 }
 
 void ScoreGallery::cmdEinde_Click()

@@ -106,8 +106,37 @@ protected:
     void Form_Load() override { events << QStringLiteral("load ander"); }
 };
 
+// A third type with no tab order of its own, in a colour and caption of its own.
+class frmDerde : public Form {
+    Q_OBJECT
+public:
+    Ctl<Label> Label1{this, "Label1"};
+    Ctl<CommandButton> cmdEerste{this, "cmdEerste"};
+    Ctl<CommandButton> cmdTweede{this, "cmdTweede"};
+
+protected:
+    void build() override
+    {
+        caption(QStringLiteral("Derde"));
+        backColour(Colour::LightBlue);
+        label(Label1, QStringLiteral("derde"), {0, 0, 1500, 300});
+        button(cmdEerste, QStringLiteral("&Eerste"), {0, 600, 1500, 600});
+        button(cmdTweede, QStringLiteral("&Tweede"), {0, 1500, 1500, 600});
+    }
+};
+
 class TestFramework : public QObject {
     Q_OBJECT
+
+    // A file that starts as a GIF and is none.
+    QString garbagePicture()
+    {
+        const QString path = dir.filePath(QStringLiteral("kapot.gif"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write("GIF89a this is not a picture") < 0)
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
 
 private slots:
     void initTestCase()
@@ -233,6 +262,75 @@ private slots:
         QCOMPARE(ander.widget()->windowTitle(), QString());
         QVERIFY(ander.widget()->windowIcon().isNull());
         QVERIFY(ander.widget()->palette().color(QPalette::Window) != Colour::LightGreen);
+    }
+
+    // The next screen comes into the window in view (no other window is mapped for it) and
+    // arrives as in a window of its own: its caption, colour and controls only, the focus on
+    // its first control. The screen it replaced waits unmapped with all it had, and is mapped
+    // behind after all when the handler leaves it shown.
+    void nextScreenTakesTheWindowInView_data()
+    {
+        QTest::addColumn<QString>("thenOld");
+        QTest::addColumn<QStringList>("views");
+        QTest::addColumn<int>("windowsInView");
+        QTest::newRow("unloaded") << "unload" << QStringList{"shown frmDerde", "left frmDemo"} << 1;
+        QTest::newRow("hidden") << "hide" << QStringList{"shown frmDerde", "left frmDemo"} << 1;
+        QTest::newRow("left shown") << "" << QStringList{"shown frmDerde"} << 2;
+    }
+
+    void nextScreenTakesTheWindowInView()
+    {
+        QFETCH(QString, thenOld);
+        QFETCH(QStringList, views);
+        QFETCH(int, windowsInView);
+        auto& demo = Screens::byName<frmDemo>();
+        demo.show();
+        QVERIFY(QTest::qWaitForWindowActive(demo.widget()));
+        demo.txtNaam->setFocus();
+        QWidget* inView = demo.widget();
+
+        QStringList seen;
+        QObject watch;
+        connect(&ViewChanges::instance(), &ViewChanges::shown, &watch, [&](Form* f) { seen << "shown " + QString::fromLatin1(f->metaObject()->className()); });
+        connect(&ViewChanges::instance(), &ViewChanges::left, &watch, [&](Form* f) { seen << "left " + QString::fromLatin1(f->metaObject()->className()); });
+        auto& derde = Screens::byName<frmDerde>();
+        demo.onStandaard = [&] {
+            derde.show();
+            QCOMPARE(demo.state(), Form::State::Shown);
+            if (thenOld == QLatin1String("unload"))
+                demo.unload();
+            else if (thenOld == QLatin1String("hide"))
+                demo.hide();
+        };
+        demo.cmdStandaard->click();
+        QCOMPARE(seen, views);
+
+        QCOMPARE(derde.widget(), inView);
+        QVERIFY(inView->isVisible());
+        QCOMPARE(inView->windowTitle(), QStringLiteral("Derde"));
+        QCOMPARE(inView->palette().color(QPalette::Window), Colour::LightBlue);
+        QStringList names;
+        for (const QObject* o : inView->findChildren<QObject*>())
+            names << o->objectName();
+        names.removeAll(QString());
+        QCOMPARE(names, (QStringList{"designArea", "Label1", "cmdEerste", "cmdTweede"}));
+        QCOMPARE(QApplication::focusWidget(), derde.cmdEerste.get());
+
+        QTest::qWait(50);
+        int visible = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            visible += w->isVisible();
+        QCOMPARE(visible, windowsInView);
+        QCOMPARE(QApplication::activeWindow(), inView);
+        if (windowsInView == 1)
+            return;
+        // The old screen in a window of its own, as it was left.
+        QCOMPARE(demo.state(), Form::State::Shown);
+        QCOMPARE(demo.widget()->windowTitle(), QStringLiteral("Demo"));
+        QVERIFY(demo.widget()->isMaximized());
+        demo.show();
+        QTRY_COMPARE(QApplication::activeWindow(), demo.widget());
+        QVERIFY(demo.txtNaam->isAncestorOf(QApplication::focusWidget()));
     }
 
     void timerFiresOneIntervalAfterLoad()
@@ -571,12 +669,36 @@ private slots:
 
     void garbagePictureIsAFailure()
     {
-        const QString path = dir.filePath(QStringLiteral("kapot.gif"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("GIF89a this is not a picture");
-        f.close();
-        QVERIFY_THROWS_EXCEPTION(PlatformFailure, Picture::load(path));
+        QVERIFY_THROWS_EXCEPTION(PlatformFailure, Picture::load(garbagePicture()));
+    }
+
+    // A screen's pictures decoded side by side: each as loaded alone, in the order asked, and
+    // a failure names the first file of the list that fails, as one after another would.
+    void picturesOfAScreenTogether()
+    {
+        const QString kapot = garbagePicture();
+        const QString missing = dir.filePath(QStringLiteral("weg.gif"));
+        const QString builtIn = QStringLiteral(":/pictures/frmorkest6e2.Image2.wmf");
+
+        const QList<Picture> pictures = Picture::loadAll({picturePath, builtIn, picturePath, picturePath});
+        QCOMPARE(pictures.size(), 4);
+        QCOMPARE(pictures[0].naturalSize(), QSize(40, 30));
+        QVERIFY(pictures[1].isVector());
+        QCOMPARE(pictures[3].naturalSize(), QSize(40, 30));
+        QVERIFY(Picture::loadAll({}).isEmpty());
+
+        const std::pair<QStringList, QString> failing[] = {
+            {{picturePath, missing, kapot, picturePath}, missing},
+            {{kapot, picturePath, missing}, kapot},
+        };
+        for (const auto& [list, named] : failing) {
+            try {
+                Picture::loadAll(list);
+                QFAIL("no failure");
+            } catch (const PlatformFailure& failure) {
+                QVERIFY2(failure.message().endsWith(named), qPrintable(failure.message()));
+            }
+        }
     }
 
     // Twips and points to pixels, at the design zoom and one step up; the zoom chosen for

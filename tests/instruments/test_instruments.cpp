@@ -53,15 +53,25 @@ public:
     Steps(QStringList watched, std::function<QString()> state) : watched(std::move(watched)), state(std::move(state))
     {
         qApp->installEventFilter(this);
+        connect(&ViewChanges::instance(), &ViewChanges::shown, this, [this](Form* s) { note(s, "shown"); });
+        connect(&ViewChanges::instance(), &ViewChanges::left, this, [this](Form* s) { note(s, "hidden"); });
     }
     ~Steps() override { qApp->removeEventFilter(this); }
 
     QStringList log;
 
 protected:
+    void note(Form* screen, const char* what)
+    {
+        const QString name = QString::fromLatin1(screen->metaObject()->className());
+        if (watched.contains(name))
+            log << name + QLatin1Char(' ') + QLatin1String(what) + QStringLiteral(" | ") + state();
+    }
+
+    // A control by screen and name while its screen is in view.
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (!o->isWidgetType())
+        if (!o->isWidgetType() || static_cast<QWidget*>(o)->isWindow())
             return false;
         auto* w = static_cast<QWidget*>(o);
         QString what;
@@ -73,13 +83,9 @@ protected:
             what = w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled");
         else
             return false;
-        // A screen by its type, a control by screen and name while its screen is in view.
-        QString name = w->objectName();
-        if (!w->isWindow()) {
-            if (!w->window()->isVisible())
-                return false;
-            name = w->window()->objectName() + QLatin1Char('.') + name;
-        }
+        if (!w->window()->isVisible())
+            return false;
+        const QString name = w->window()->objectName() + QLatin1Char('.') + w->objectName();
         if (watched.contains(name))
             log << name + QLatin1Char(' ') + what + QStringLiteral(" | ") + state();
         return false;

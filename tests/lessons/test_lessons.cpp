@@ -42,18 +42,19 @@ const Page Pages[] = {
 MediaPlayer& background() { return start().MediaPlayer1->player(); }
 MediaPlayer& effect() { return start().MediaPlayer2->player(); }
 
-// What txtLijst held when the word list came up and when the page went.
+// What txtLijst held when the word list came into view and when the page left it.
 struct SideTripOrder : QObject {
     QString atListShown, atPageHidden;
-    QString page;
-    bool eventFilter(QObject* o, QEvent* e) override
+    explicit SideTripOrder(const QString& page)
     {
-        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmLijst"))
-            atListShown = start().txtLijst->text();
-        if (e->type() == QEvent::Hide && o->objectName() == page && o->isWidgetType()
-            && static_cast<QWidget*>(o)->isWindow())
-            atPageHidden = start().txtLijst->text();
-        return false;
+        connect(&ViewChanges::instance(), &ViewChanges::shown, this, [this](Form* screen) {
+            if (qobject_cast<frmLijst*>(screen))
+                atListShown = start().txtLijst->text();
+        });
+        connect(&ViewChanges::instance(), &ViewChanges::left, this, [this, page](Form* screen) {
+            if (QLatin1String(screen->metaObject()->className()) == page)
+                atPageHidden = start().txtLijst->text();
+        });
     }
 };
 
@@ -134,12 +135,9 @@ private slots:
         QCOMPARE(created->widget()->focusWidget()->objectName(), first);
 
         scroll(*created)->setValue(scroll(*created)->maximum());
-        SideTripOrder order;
-        order.page = QString::fromLatin1(p.type);
-        qApp->installEventFilter(&order);
+        SideTripOrder order(QString::fromLatin1(p.type));
         alt(*created, Qt::Key_W);
         QTRY_VERIFY(qobject_cast<frmLijst*>(start().eenForm.data()));
-        qApp->removeEventFilter(&order);
         QCOMPARE(start().txtLijst->text(), code);
         QCOMPARE(order.atListShown, QString());
         QCOMPARE(order.atPageHidden, code);

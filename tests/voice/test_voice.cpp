@@ -38,25 +38,26 @@ QRect geometryOf(Form& screen, const char* control)
     return static_cast<QWidget*>(screen.control(QString::fromLatin1(control)))->geometry();
 }
 
-// What the players were doing when the next screen came up and when the old one went.
+// What the players were doing when the next screen came into view and when the old one left.
 struct StepOrder : QObject {
-    QString shownType, leavingType;
     QString backgroundAtShown, backgroundAtLeaving;
     int backgroundStateAtShown = -1, backgroundStateAtLeaving = -1, effectStateAtShown = -1;
-    bool eventFilter(QObject* o, QEvent* e) override
+    StepOrder(const QString& shownType, const QString& leavingType)
     {
-        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow())
-            return false;
-        if (e->type() == QEvent::Show && o->objectName() == shownType && backgroundStateAtShown < 0) {
-            backgroundAtShown = background().fileName();
-            backgroundStateAtShown = background().playState();
-            effectStateAtShown = effect().playState();
-        }
-        if (e->type() == QEvent::Hide && o->objectName() == leavingType) {
-            backgroundAtLeaving = background().fileName();
-            backgroundStateAtLeaving = background().playState();
-        }
-        return false;
+        const auto type = [](Form* screen) { return QLatin1String(screen->metaObject()->className()); };
+        connect(&ViewChanges::instance(), &ViewChanges::shown, this, [=, this](Form* screen) {
+            if (type(screen) == shownType && backgroundStateAtShown < 0) {
+                backgroundAtShown = background().fileName();
+                backgroundStateAtShown = background().playState();
+                effectStateAtShown = effect().playState();
+            }
+        });
+        connect(&ViewChanges::instance(), &ViewChanges::left, this, [=, this](Form* screen) {
+            if (type(screen) == leavingType) {
+                backgroundAtLeaving = background().fileName();
+                backgroundStateAtLeaving = background().playState();
+            }
+        });
     }
 };
 
@@ -402,12 +403,8 @@ private slots:
         }
         QPointer<Form> leaving = from;
 
-        StepOrder order;
-        order.shownType = shown;
-        order.leavingType = QString::fromLatin1(from->metaObject()->className());
-        qApp->installEventFilter(&order);
+        StepOrder order(shown, QString::fromLatin1(from->metaObject()->className()));
         press();
-        qApp->removeEventFilter(&order);
 
         QCOMPARE(LessonRun::visibleScreens(), QStringList{shown});
         QVERIFY(!leaving || leaving->state() == Form::State::Unloaded);

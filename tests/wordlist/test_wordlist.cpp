@@ -293,23 +293,18 @@ private slots:
         // The steps in order: the register is written before help is shown, and the list is
         // hidden only after that.
         start().txtHelp->setText(QString());
-        struct AtShow : QObject {
+        struct {
             QString txtHelp;
             bool listVisible = false;
-            frmLijst* list = nullptr;
-            bool eventFilter(QObject* o, QEvent* e) override
-            {
-                if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmHelp")) {
-                    txtHelp = start().txtHelp->text();
-                    listVisible = list->widget()->isVisible();
-                }
-                return false;
-            }
         } atShow;
-        atShow.list = &created;
-        qApp->installEventFilter(&atShow);
+        QObject watch;
+        QObject::connect(&ViewChanges::instance(), &ViewChanges::shown, &watch, [&](Form* screen) {
+            if (qobject_cast<frmHelp*>(screen)) {
+                atShow.txtHelp = start().txtHelp->text();
+                atShow.listVisible = created.state() == Form::State::Shown;
+            }
+        });
         created.cmdHelp->click();
-        qApp->removeEventFilter(&atShow);
         QCOMPARE(atShow.txtHelp, QStringLiteral("1"));
         QVERIFY(atShow.listVisible);
         auto* help = qobject_cast<frmHelp*>(start().eenForm.data());
