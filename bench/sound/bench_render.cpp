@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int Rate = 44100;
-constexpr int Period = 1024; // the device mixer's period
+constexpr int Period = 2048; // the device mixer's period
 
 double cpuSeconds()
 {

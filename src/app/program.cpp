@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -62,6 +64,54 @@ void setUp()
     QApplication::setQuitOnLastWindowClosed(false);
     Layout::registerFonts();
     Layout::setZoom(Layout::zoomFor(QGuiApplication::primaryScreen()->availableGeometry().size()));
+    restCursorAfter(10000);
+}
+
+namespace {
+
+// A blinking cursor on a screen left open distracts the child reading it and wakes the
+// program twice a second (a tenth of the processor time the music takes).
+class CursorRest : public QObject {
+public:
+    CursorRest(int ms, int blinking) : QObject(qApp), blinking(blinking)
+    {
+        rest.setSingleShot(true);
+        rest.setInterval(ms);
+        connect(&rest, &QTimer::timeout, this, [] { QApplication::setCursorFlashTime(0); });
+        rest.start();
+        qApp->installEventFilter(this);
+    }
+
+    const int blinking;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress) {
+            if (QApplication::cursorFlashTime() != blinking)
+                QApplication::setCursorFlashTime(blinking);
+            rest.start();
+        }
+        return false;
+    }
+
+private:
+    QTimer rest;
+};
+
+} // namespace
+
+void restCursorAfter(int ms)
+{
+    static QPointer<CursorRest> current;
+    int blinking = QApplication::cursorFlashTime();
+    if (current) {
+        blinking = current->blinking;
+        QApplication::setCursorFlashTime(blinking);
+        delete current.data();
+    }
+    current = new CursorRest(ms, blinking);
 }
 
 void dispatch(const std::function<void()>& handler)

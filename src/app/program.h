@@ -44,6 +44,10 @@ void end(int exitCode = 0);
 bool hasEnded();
 int exitCode();
 
+// The text cursor blinks while a child types or clicks and comes to rest, steadily shown,
+// after `ms` without a key or a click, as desktops do. setUp asks for ten seconds.
+void restCursorAfter(int ms);
+
 // Keeps resident memory flat however long a child plays; the entry calls it first of all.
 // Left alone, the style's cache of painted buttons grows to 10 MB and the allocator keeps
 // freed window and picture buffers in its heap: 24 MB more after a few hundred screens.

@@ -333,6 +333,25 @@ private slots:
         QVERIFY(demo.txtNaam->isAncestorOf(QApplication::focusWidget()));
     }
 
+    // The text cursor stops blinking when nobody types or clicks, and blinks again at once
+    // when somebody does.
+    void cursorComesToRest()
+    {
+        const int blinking = QApplication::cursorFlashTime();
+        QVERIFY(blinking > 0);
+        Program::restCursorAfter(100);
+        auto& demo = Screens::byName<frmDemo>();
+        demo.show();
+        QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
+        QTest::keyClick(demo.txtNaam.get(), Qt::Key_A);
+        QCOMPARE(QApplication::cursorFlashTime(), blinking);
+        QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
+        QTest::mouseClick(demo.Text1.get(), Qt::LeftButton);
+        QCOMPARE(QApplication::cursorFlashTime(), blinking);
+        Program::restCursorAfter(10000);
+        QCOMPARE(QApplication::cursorFlashTime(), blinking);
+    }
+
     void timerFiresOneIntervalAfterLoad()
     {
         auto& demo = Screens::byName<frmDemo>();
