@@ -46,19 +46,22 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// Screens that came into view so far.
+int screensShown = 0;
+
 // Walks a road; the number of presses after which another screen was in view.
 int walk(const Road& road)
 {
     int transitions = 0;
     for (const QString& name : QString::fromLatin1(road.presses).split(QLatin1Char(' '))) {
-        QWidget* before = Drive::screenInView();
+        const int before = screensShown;
         if (!Drive::press(name)) {
             std::printf("FAULT %s: %s cannot be pressed on %s\n", road.name, qPrintable(name),
                         qPrintable(Drive::typesInView().join(QLatin1Char(','))));
             std::exit(2);
         }
         settle();
-        if (Drive::screenInView() != before)
+        if (screensShown != before)
             ++transitions;
     }
     if (Drive::typesInView() != QStringList{QStringLiteral("frmStart")}) {
@@ -76,6 +79,7 @@ int main(int argc, char* argv[])
     const int wanted = argc > 1 ? std::atoi(argv[1]) : 10'000;
     LessonRun run;
     Drive::BoxAnswerer no(false);
+    QObject::connect(&ViewChanges::instance(), &ViewChanges::shown, [] { ++screensShown; });
     Program::dispatch([] { start().show(); });
     settle();
 
