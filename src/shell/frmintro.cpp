@@ -4,13 +4,22 @@
 #include "frminleiding.h"
 #include "frmstart.h"
 
+#include <QTimer>
+
 using Layout::Weight::Bold;
 
 void frmIntro::build()
 {
     splashWindow(7665, 6270);
     backColour(Colour::LightGrey);
-    windowIcon(BuiltIn::picture(QStringLiteral("tonivers2.ico")));
+    // Without a title bar or a task-bar entry the icon is nowhere to be seen yet: it is set
+    // once the window is mapped, keeping the icon decoder off the way to the first sight.
+    QTimer::singleShot(0, this, [this] {
+        Program::dispatch([this] {
+            if (isLoaded())
+                windowIcon(BuiltIn::picture(QStringLiteral("tonivers2.ico")));
+        });
+    });
 
     inside(frame(FrameIntro, {240, 240, 7200, 5730})->colours(Colour::LightGrey, Qt::black));
     image(imgKorivel, {120, 240, 2895, 2175})->stretch()->picture(BuiltIn::picture(QStringLiteral("korivel.gif")));

@@ -86,8 +86,9 @@ private slots:
         QVERIFY(!control->player().autoRewind());
     }
 
-    // Maximised screens with a title bar and no buttons; only the start screen has an icon;
-    // the splash is a centred window without title bar, not in the task bar.
+    // Maximised screens with a title bar and no buttons; the start screen has an icon of its
+    // own; the splash is a centred window without title bar, not in the task bar, with the
+    // program's icon once it is up.
     void windowSettings()
     {
         placeStartupPiece(QStringLiteral("radetsky.mid"));
@@ -98,6 +99,7 @@ private slots:
         QCOMPARE(splash & Qt::WindowType_Mask, Qt::SplashScreen);
         QVERIFY(!splash.testFlag(Qt::WindowStaysOnTopHint)); // a failure box must be able to cover it
         QVERIFY(!intro.widget()->isMaximized());
+        QTRY_COMPARE(intro.widget()->windowIcon().availableSizes().value(0), QSize(32, 32));
 
         start().show();
         auto& einde = Screens::byName<frmEinde>();
