@@ -61,6 +61,34 @@ void FormWindow::centreArea()
 
 namespace {
 
+// What a window holds for its screen beside the controls.
+struct ScreenLook {
+    QPalette palette;
+    QString title, accessibleName, objectName;
+    QIcon icon;
+
+    ScreenLook() = default; // a window without a screen
+    explicit ScreenLook(const QWidget& w)
+        : palette(w.testAttribute(Qt::WA_SetPalette) ? w.palette() : QPalette()),
+          title(w.windowTitle()), accessibleName(w.accessibleName()), objectName(w.objectName()),
+          icon(w.testAttribute(Qt::WA_SetWindowIcon) ? w.windowIcon() : QIcon())
+    {
+    }
+
+    void applyTo(QWidget& w) const
+    {
+        w.setPalette(palette);
+        w.setWindowTitle(title);
+        w.setAccessibleName(accessibleName);
+        w.setObjectName(objectName);
+        w.setWindowIcon(icon);
+    }
+};
+
+} // namespace
+
+namespace {
+
 // One window is enough: a transition loads the next screen before it unloads its own.
 constexpr int MaxSpares = 2;
 
@@ -96,10 +124,7 @@ void FormWindow::retire()
         deleteLater();
         return;
     }
-    setPalette(QPalette());
-    setWindowTitle(QString());
-    setAccessibleName(QString());
-    setWindowIcon(QIcon());
+    ScreenLook().applyTo(*this);
     maximised = false;
     spares().append(this);
 }
@@ -117,32 +142,6 @@ void FormWindow::resizeEvent(QResizeEvent* event)
     centreArea();
 }
 
-namespace {
-
-// What a window holds for its screen beside the controls.
-struct ScreenLook {
-    QPalette palette;
-    QString title, accessibleName, objectName;
-    QIcon icon;
-
-    explicit ScreenLook(const QWidget& w)
-        : palette(w.testAttribute(Qt::WA_SetPalette) ? w.palette() : QPalette()),
-          title(w.windowTitle()), accessibleName(w.accessibleName()), objectName(w.objectName()),
-          icon(w.testAttribute(Qt::WA_SetWindowIcon) ? w.windowIcon() : QIcon())
-    {
-    }
-
-    void applyTo(QWidget& w) const
-    {
-        w.setPalette(palette);
-        w.setWindowTitle(title);
-        w.setAccessibleName(accessibleName);
-        w.setObjectName(objectName);
-        w.setWindowIcon(icon);
-    }
-};
-
-} // namespace
 
 void FormWindow::exchangeScreens(FormWindow& other)
 {
@@ -226,6 +225,13 @@ QPointer<Form>& inView()
     return screen;
 }
 
+// The screen in view when it is another than `self` and its window is mapped.
+Form* otherInView(const Form* self)
+{
+    Form* front = inView();
+    return front && front != self && front->widget() && front->widget()->isVisible() ? front : nullptr;
+}
+
 } // namespace
 
 void Form::show()
@@ -236,8 +242,8 @@ void Form::show()
         return;
     }
     const bool wasShown = std::exchange(behind, false); // a screen behind is in view already
-    Form* front = inView();
-    if (!splash && front && front != this && front->window && front->window->isVisible()) {
+    Form* front = splash ? nullptr : otherInView(this);
+    if (front) {
         // This screen comes into the window in view; the one there waits in ours, unmapped.
         window->exchangeScreens(*front->window);
         std::swap(window, front->window);
@@ -273,7 +279,7 @@ void Form::mapBehind()
     behind = false;
     window->keepMaximised();
     window->showMaximized();
-    if (Form* front = inView(); front && front != this && front->window && front->window->isVisible())
+    if (Form* front = otherInView(this))
         front->activate();
     else
         inView() = this;
