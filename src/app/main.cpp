@@ -7,10 +7,12 @@
 #include "screens.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
 #include <thread>
 
 #include <sys/stat.h>
@@ -66,14 +68,20 @@ void neverStartABus()
 int main(int argc, char* argv[])
 {
     neverStartABus(); // before any library reads the environment or starts a thread
-    // Fontconfig reads its configuration and font caches while Qt connects to the display;
-    // the splash's labels are the first to need a font, and the empty windows Qt starts with
-    // never do. Qt's own first use of fontconfig comes after the join, so nothing races.
-    std::thread fonts([] { FcInit(); });
+    // The splash's labels are the first to need a font, and the empty windows Qt starts with
+    // never do. Fontconfig reads its configuration and font caches while Qt connects to the
+    // display; once the application exists, the toolkit's font database is filled from it
+    // while the splash decodes its picture (the database is guarded for use from any thread).
+    std::promise<void> appMade;
+    std::thread fonts([made = appMade.get_future()] {
+        FcInit();
+        made.wait();
+        QFontDatabase::families();
+    });
     Program::keepMemoryFlat();
     QApplication app(argc, argv);
+    appMade.set_value();
     Program::setUp();
-    fonts.join();
 
     Program::dispatch([] { Screens::byName<frmIntro>().show(); });
     // What the splash does not need waits until it is on screen: the sound engine and its
@@ -82,6 +90,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<AfterFirstPaint> engine;
     if (QWidget* splash = Screens::byName<frmIntro>().widget())
         engine = std::make_unique<AfterFirstPaint>(splash, sound::loadEngineInBackground);
+    fonts.join();
     const int status = Program::hasEnded() ? Program::exitCode() : app.exec();
     Screens::destroyAll();
     return status;
