@@ -85,10 +85,6 @@ struct ScreenLook {
     }
 };
 
-} // namespace
-
-namespace {
-
 // One window is enough: a transition loads the next screen before it unloads its own.
 constexpr int MaxSpares = 2;
 
@@ -141,7 +137,6 @@ void FormWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     centreArea();
 }
-
 
 void FormWindow::exchangeScreens(FormWindow& other)
 {
