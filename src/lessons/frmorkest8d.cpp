@@ -75,7 +75,7 @@ void frmOrkest8d::cmdMediaPlayer_Click()
 // picture is set and before the sound starts.
 void frmOrkest8d::cmdEinde_Click()
 {
-    Muziek::WisselMuziek();
+    Muziek::StilOmTeLuisteren();
     Go::createAndShow<frmOrkest9d>();
     start().txtOrkest2->setText(start().txtOrkest1->text());
     KiesGeluid();

@@ -60,7 +60,9 @@ void LessonPage::cmdEinde_Click()
     page.next();
     if (page.leaving == ChapterEndWaltz)
         Muziek::SetAchtergrond(QStringLiteral("\\Geluid\\wals2.mid"));
-    if (page.leaving == StopEffectMusicBack || page.leaving == ChapterEndWaltz)
+    if (page.leaving == StopEffectMusicBack)
+        Muziek::NaHetLuisteren();
+    if (page.leaving == ChapterEndWaltz)
         Muziek::WisselMuziek();
     unload();
 }

@@ -63,7 +63,7 @@ public:
     enum class Leaving {
         Quietly,            // no sound step
         StopEffect,         // stop the effect, then move on (inside the metronome pair)
-        StopEffectMusicBack, // stop the effect, move on, toggle the background back
+        StopEffectMusicBack, // stop the effect, move on, bring back what the way in silenced
         ChapterEndWaltz,    // move on, the waltz as background piece, toggle it
     };
 
