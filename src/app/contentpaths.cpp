@@ -81,6 +81,11 @@ QString mediaBase()
     return QStringLiteral(".");
 }
 
+QString picture(const QString& folder, const QString& name)
+{
+    return join(pictureBase(), folder + name);
+}
+
 QString join(const QString& base, const QString& relative)
 {
     // Only the relative name's backslashes stand for separators; the base is a real path

@@ -16,6 +16,9 @@ QString pictureBase();
 // The working directory at the moment of use: base of every sound file and the word list.
 QString mediaBase();
 
+// A picture file loaded at run time: picture base + folder + name ("\Beeld2", "\pianola2.gif").
+QString picture(const QString& folder, const QString& name);
+
 // Plain concatenation of a base and a relative name, each backslash becoming '/'.
 // At the root the result has a doubled separator, which the file system reads as one.
 QString join(const QString& base, const QString& relative);

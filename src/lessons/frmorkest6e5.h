@@ -18,8 +18,5 @@ protected:
     void extras() override;
 
 private:
-    void lbl40_Click();
-    void lbl90_Click();
-    void lbl190_Click();
-    void lbl240_Click();
+    static const SoundLabel<frmOrkest6e5> Numbers[4];
 };

@@ -23,11 +23,5 @@ protected:
     void extras() override;
 
 private:
-    void lblA_Click();
-    void lblB_Click();
-    void lblC_Click();
-    void lblD_Click();
-    void lblE_Click();
-    void lblF_Click();
-    void lblG_Click();
+    static const SoundLabel<frmOrkest6e6> Letters[7];
 };

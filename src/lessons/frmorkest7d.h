@@ -48,6 +48,10 @@ private:
     // Opens the description of instrument `n` (1 to 10).
     void pick(int n);
 
-    struct Instrument;
-    static const Instrument Instruments[10];
+    struct Controls {
+        Ctl<Image> frmOrkest7d::*pic;
+        void (frmOrkest7d::*click)();
+        Ctl<Label> frmOrkest7d::*name;
+    };
+    static const Controls Rows[10];
 };
