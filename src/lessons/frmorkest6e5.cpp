@@ -16,18 +16,16 @@ frmOrkest6e5::frmOrkest6e5()
 {
 }
 
-// The numbers stand around the drawing, partly over its edges. "90" and "190" play the
-// recordings at 92 and 192 beats a minute.
-const frmOrkest6e5::SoundLabel<frmOrkest6e5> frmOrkest6e5::Numbers[] = {
-    {&frmOrkest6e5::lbl40, "40", {7920, 5400, 615, 735}, "\\Geluid\\metronoom40.mid"},
-    {&frmOrkest6e5::lbl90, "90", {10080, 5040, 615, 735}, "\\Geluid\\metronoom92.mid"},
-    {&frmOrkest6e5::lbl190, "190", {10680, 6240, 975, 735}, "\\Geluid\\metronoom192.mid"},
-    {&frmOrkest6e5::lbl240, "240", {10560, 7080, 975, 735}, "\\Geluid\\metronoom240.mid"},
-};
-
+// The numbers stand around the drawing, partly over its edges.
 void frmOrkest6e5::extras()
 {
     hint(Label1, QStringLiteral("Klik op het RODE getal om het geluid van die metronoom te beluisteren"),
          {5280, 5160, 2295, 1935});
-    soundLabels(Numbers);
+    // "90" and "190" play the recordings at 92 and 192 beats a minute.
+    soundLabels<frmOrkest6e5>({
+        {&frmOrkest6e5::lbl40, "40", {7920, 5400, 615, 735}, "\\Geluid\\metronoom40.mid"},
+        {&frmOrkest6e5::lbl90, "90", {10080, 5040, 615, 735}, "\\Geluid\\metronoom92.mid"},
+        {&frmOrkest6e5::lbl190, "190", {10680, 6240, 975, 735}, "\\Geluid\\metronoom192.mid"},
+        {&frmOrkest6e5::lbl240, "240", {10560, 7080, 975, 735}, "\\Geluid\\metronoom240.mid"},
+    });
 }

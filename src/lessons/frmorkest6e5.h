@@ -16,7 +16,4 @@ public:
 
 protected:
     void extras() override;
-
-private:
-    static const SoundLabel<frmOrkest6e5> Numbers[4];
 };

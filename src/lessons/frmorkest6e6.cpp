@@ -17,22 +17,20 @@ frmOrkest6e6::frmOrkest6e6()
 {
 }
 
-// A to D in a column left of the drawing, E to G right of it.
-const frmOrkest6e6::SoundLabel<frmOrkest6e6> frmOrkest6e6::Letters[] = {
-    {&frmOrkest6e6::lblA, "A", {7320, 5160, 495, 735}, "\\Geluid\\stemvorka.mid"},
-    {&frmOrkest6e6::lblB, "B", {7320, 5880, 495, 735}, "\\Geluid\\stemvorkb.mid"},
-    {&frmOrkest6e6::lblC, "C", {7320, 6600, 495, 735}, "\\Geluid\\stemvorkc.mid"},
-    {&frmOrkest6e6::lblD, "D", {7320, 7320, 495, 615}, "\\Geluid\\stemvorkd.mid"},
-    {&frmOrkest6e6::lblE, "E", {11040, 5160, 615, 735}, "\\Geluid\\stemvorke.mid"},
-    {&frmOrkest6e6::lblF, "F", {11040, 5880, 495, 735}, "\\Geluid\\stemvorkf.mid"},
-    {&frmOrkest6e6::lblG, "G", {11040, 6600, 495, 735}, "\\Geluid\\stemvorkg.mid"},
-};
-
 void frmOrkest6e6::extras()
 {
     hint(Label1, QStringLiteral("Klik op het RODE letter om de toon van die stemvork te beluisteren"),
          {5400, 5160, 1935, 2175});
-    soundLabels(Letters);
+    // A to D in a column left of the drawing, E to G right of it.
+    soundLabels<frmOrkest6e6>({
+        {&frmOrkest6e6::lblA, "A", {7320, 5160, 495, 735}, "\\Geluid\\stemvorka.mid"},
+        {&frmOrkest6e6::lblB, "B", {7320, 5880, 495, 735}, "\\Geluid\\stemvorkb.mid"},
+        {&frmOrkest6e6::lblC, "C", {7320, 6600, 495, 735}, "\\Geluid\\stemvorkc.mid"},
+        {&frmOrkest6e6::lblD, "D", {7320, 7320, 495, 615}, "\\Geluid\\stemvorkd.mid"},
+        {&frmOrkest6e6::lblE, "E", {11040, 5160, 615, 735}, "\\Geluid\\stemvorke.mid"},
+        {&frmOrkest6e6::lblF, "F", {11040, 5880, 495, 735}, "\\Geluid\\stemvorkf.mid"},
+        {&frmOrkest6e6::lblG, "G", {11040, 6600, 495, 735}, "\\Geluid\\stemvorkg.mid"},
+    });
     hint(Label3, QStringLiteral("zo'n trilling klinkt niet erg luid, dus moet je zeer goed luisteren !"),
          {7920, 7440, 3855, 615}, 12);
 }

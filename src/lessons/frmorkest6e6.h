@@ -21,7 +21,4 @@ public:
 
 protected:
     void extras() override;
-
-private:
-    static const SoundLabel<frmOrkest6e6> Letters[7];
 };

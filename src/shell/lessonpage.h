@@ -90,8 +90,8 @@ protected:
         const char* sound; // under the media base
     };
 
-    template <class Screen, std::size_t N>
-    void soundLabels(const SoundLabel<Screen> (&rows)[N])
+    template <class Screen>
+    void soundLabels(std::initializer_list<SoundLabel<Screen>> rows)
     {
         for (const SoundLabel<Screen>& row : rows)
             playsOnClick(redLabel(static_cast<Screen*>(this)->*row.control, row.caption, row.where), row.sound);
