@@ -2,15 +2,25 @@
 
 #include "builtin.h"
 #include "contentpaths.h"
+#include "frmorkest7d.h"
 #include "frmorkest9d.h"
-#include "instruments.h"
+
+#include <span>
 
 namespace {
 
-// Sets the listening picture of `row` into the listening screen when txtOrkest1 names that row.
-void showPicture(const Instruments::Row& row)
+using Instrument = frmOrkest7d::Instrument;
+
+// The register holds row N as the text of N: row k (from 0) answers to the text of k + 1.
+bool names(const Ctl<TextBox>& reg, const Instrument& row)
 {
-    if (start().txtOrkest1->text() != QLatin1StringView(row.number))
+    return reg->text() == QString::number(&row - frmOrkest7d::Instruments + 1);
+}
+
+// Sets the listening picture of `row` into the listening screen when txtOrkest1 names that row.
+void showPicture(const Instrument& row)
+{
+    if (!names(start().txtOrkest1, row))
         return;
     const Picture picture =
         Picture::load(ContentPaths::picture(QStringLiteral("\\Beeld3"), QString::fromLatin1(row.listeningPicture)));
@@ -59,8 +69,8 @@ void frmOrkest8d::cmdEinde_Click()
 
 void frmOrkest8d::KiesGeluid()
 {
-    for (const Instruments::Row& row : Instruments::table()) {
-        if (start().txtOrkest2->text() == QLatin1StringView(row.number))
+    for (const Instrument& row : frmOrkest7d::Instruments) {
+        if (names(start().txtOrkest2, row))
             Muziek::SetEffect(QString::fromLatin1(row.sound));
     }
 }
@@ -69,10 +79,10 @@ void frmOrkest8d::KiesGeluid()
 // its label (each made available, then shown), then the pictures of the electric ones.
 void frmOrkest8d::KiesAfbeelding()
 {
-    const auto instruments = Instruments::table();
-    for (const Instruments::Row& row : instruments.first(6))
+    const std::span<const Instrument> instruments(frmOrkest7d::Instruments);
+    for (const Instrument& row : instruments.first(6))
         showPicture(row);
-    if (start().txtOrkest2->text() == QLatin1StringView(Instruments::Orchestrion)) {
+    if (start().txtOrkest2->text() == QLatin1StringView(frmOrkest7d::Orchestrion)) {
         Form& listening = *start().eenForm;
         for (const char* name : {"Command1", "Label3"}) {
             QObject* control = listening.control(QString::fromLatin1(name));
@@ -80,6 +90,6 @@ void frmOrkest8d::KiesAfbeelding()
             control->setProperty("Visible", true);
         }
     }
-    for (const Instruments::Row& row : instruments.last(4))
+    for (const Instrument& row : instruments.last(4))
         showPicture(row);
 }
