@@ -202,7 +202,7 @@ def syllables_of(phs, word_of, nsyl, text):
     return sylls
 
 
-def plan(notes, phrase, words, phonemes, spb):
+def plan(notes, phrase, words, phonemes, spb, steady=None):
     """Segments (source start, source end, target start, target end) of one
     phrase, target times in seconds from the excerpt's first beat. words
     and phonemes: eSpeak NG's intervals for the phrase."""
@@ -248,10 +248,10 @@ def plan(notes, phrase, words, phonemes, spb):
             tail_src = nuc[-1][1] - nuc[-1][0]
             tail = min(tail_src * 1.5, 0.4 * (vowel_end - t0))
             mid = nuc[-1][0]
-            segs += stretched(a, mid, t0, vowel_end - tail)
+            segs += stretched(a, mid, t0, vowel_end - tail, steady)
             segs.append((mid, b, vowel_end - tail, vowel_end))
         else:
-            segs += stretched(a, b, t0, vowel_end)
+            segs += stretched(a, b, t0, vowel_end, steady)
         t = vowel_end
         for p in part["coda"]:
             d = (p[1] - p[0]) * squeeze
@@ -261,16 +261,47 @@ def plan(notes, phrase, words, phonemes, spb):
     return segs
 
 
-def stretched(a, b, t0, t1):
-    """A vowel from source a..b onto target t0..t1, its edges kept near
+def stretched(a, b, t0, t1, steady=None):
+    """A vowel from source a..b onto target t0..t1. Only its steady part is
+    held long (steady(a, b) gives it: where the vowel is near its full
+    loudness; eSpeak NG lets a vowel fade into the consonant after it, and a
+    fade held long is heard as the voice dying away); the rest keeps near
     speaking speed."""
     src, dst = b - a, t1 - t0
     edge = min(TRANSITION, src / 3)
     if dst <= src or dst < 3 * edge * 1.2:
         return [(a, b, t0, t1)]
-    e = edge * 1.2
-    return [(a, a + edge, t0, t0 + e), (a + edge, b - edge, t0 + e, t1 - e),
-            (b - edge, b, t1 - e, t1)]
+    sa, sb = steady(a + edge, b - edge) if steady else (a + edge, b - edge)
+    if sb - sa < 0.02 or (sa - a + b - sb) * 1.2 > 0.8 * dst:
+        sa, sb = a + edge, b - edge
+    e0, e1 = (sa - a) * 1.2, (b - sb) * 1.2
+    return [(a, sa, t0, t0 + e0), (sa, sb, t0 + e0, t1 - e1), (sb, b, t1 - e1, t1)]
+
+
+def steadiness(wav):
+    """steady(a, b) for a spoken phrase: the longest stretch of a..b where
+    the sound stays within 6 dB of its loudest there (5 ms steps)."""
+    y = audio.read_audio(wav)[:, 0]
+    step = int(0.005 * RATE)
+    n = len(y) // step
+    level = 10 * np.log10(np.mean(y[:n * step].reshape(n, step) ** 2, axis=1) + 1e-12)
+
+    def steady(a, b):
+        i0, i1 = int(a / 0.005), max(int(a / 0.005) + 1, int(b / 0.005))
+        seg = level[i0:i1]
+        if not len(seg):
+            return a, b
+        ok = seg >= seg.max() - 6
+        best, start, run = (0, 0), None, 0
+        for k, v in enumerate(np.append(ok, False)):
+            if v and start is None:
+                start = k
+            elif not v and start is not None:
+                if k - start > best[1] - best[0]:
+                    best = (start, k)
+                start = None
+        return a + best[0] * 0.005, min(b, a + best[1] * 0.005)
+    return steady
 
 
 def melody(notes, spb, total, portamento=0.07, vib_rate=5.5, vib_depth=0.5,
@@ -338,7 +369,8 @@ def sing(score, bpm, language, variant, shift=1.0, tmp=".", vib_depth=0.5,
     # and a subharmonic sounds halfway between the harmonics
     floor, ceiling = (50, 400) if ring else (100, 800)
     for k, (p, (wav, words, phonemes)) in enumerate(zip(ph, spoken)):
-        segs = plan(notes, p, words, phonemes, spb)
+        # the source is read at a shifted rate later: its own times here
+        segs = plan(notes, p, words, phonemes, spb, steadiness(wav))
         # read at a shifted rate: all source times shrink by 1/shift
         segs = [(a / shift, b / shift, c, d) for a, b, c, d in segs]
         plans.append(segs)
