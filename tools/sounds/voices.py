@@ -6,6 +6,9 @@ variant, the formant shift that colours it (above 1 brighter and smaller,
 below 1 darker and larger), the tempo, the vibrato (semitones), the sung
 line in the notation of sung.py, and the accompaniment as chords with their
 lengths in beats ('Eb:2 Bb7:2'; 'r' is silence). Beats are quarter notes.
+A seed (1 unless given) picks the random breath, drift and overlap-add
+noise; the overlap-add may now and then set a short vowel a little off its
+pitch, and another seed sings it true.
 The melodies are written down from memory of the scores; the syllables are
 spelt for eSpeak NG (French mute e's sung as "eu").
 """
@@ -81,20 +84,23 @@ VOICES = {
         """, chords="""
         r:1 Ab:3 Eb7:2 Ab:3 Ab:1 Db:1 Ab:2 Eb7:5 Ab:4 Eb7:1 Ab:1 Db:3 Db:1 Ab:2 Fm:1 Eb7:1 Ab:3"""),
     # Le nozze di Figaro, Figaro (bass): "Non più andrai, farfallone
-    # amoroso", Act 1. C major, 4/4, Vivace, taken broadly so the notes ring.
+    # amoroso", Act 1, its first four lines; the bugle's dotted call on every
+    # line. 4/4, Vivace, taken broadly so the notes ring. Sung a fourth lower
+    # than printed (G major, not C), as a deep bass may, so that the bass
+    # goes down to G2 and stands well under the baritone.
     "bas.mp3": dict(
         role="Figaro, 'Non più andrai'", language="Italian", variant="Male3",
-        shift=0.88, bpm=100, vibrato=0.7, meter=4, score="""
-        Non/C3:.5 più~an-/E3:.5 drai/G3:1 far-/C4:1 fal-/C4:.5 lo-/B3:.5
-        ne~a-/A3:.5 mo-/G3:.5 ro-/F3:.5 so/E3:.5 _/D3:1 r:1
-        not-/G2:.5 te~e/B2:.5 gior-/D3:1 no/D3:.5 d'in-/F3:.5 tor-/E3:.5 no/D3:.5
-        gi-/C3:1 ran-/E3:.5 do/D3:.5 _/C3:1 r:1
-        del-/G3:.5 le/G3:.5 bel-/A3:.5 le/B3:.5 tur-/C4:1 ban-/A3:.5 do~il/F3:.5
-        ri-/E3:.5 po-/G3:.5 so/D3:1 r:1
-        Nar-/C3:.5 ci-/E3:.5 set-/G3:.5 to/C4:.5 A-/B3:.5 don-/A3:.5 ci-/G3:.5 no/F3:.5
-        d'a-/E3:.5 mor/D3:.5 _/C3:2
+        shift=0.88, bpm=100, vibrato=0.7, meter=4, seed=3, score="""
+        Non/D3:.75 più~an-/D3:.25 drai/B2:1 far-/D3:.75 fal-/D3:.25 lo-/B2:1
+        ne~a-/D3:.75 mo-/D3:.25 ro-/C3:1 so/A2:1 r:1
+        not-/C3:.75 te~e/C3:.25 gior-/A2:1 no/C3:.75 d'in-/C3:.25 tor-/A2:1
+        no/C3:.75 gi-/C3:.25 ran-/B2:1 do/G2:1 r:1
+        del-/G2:.75 le/B2:.25 bel-/D3:1 le/B2:.75 tur-/D3:.25 ban-/G3:1
+        do~il/D3:.75 ri-/G3:.25 po-/B3:1 so/G3:2
+        Nar-/D3:.75 ci-/G3:.25 set-/D3:1 to~A-/B2:.75 don-/D3:.25 ci-/C3:1
+        no/A2:.75 d'a-/D3:.25 mor/B2:2
         """, chords="""
-        C:4 F:1 C:1 G7:2 G7:4 C:1 G7:1 C:2 C:1 G7:1 C:1 F:1 C:1 G7:2 C:2 G7:2 C:.5 G7:.5 C:2"""),
+        r:1 G:4 D7:4 D7:4 G:4 G:4 G:4 G:2 D7:2 G:2"""),
 }
 
 # the pitch ranges each voice must stay inside (lowest, highest note)
