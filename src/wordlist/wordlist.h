@@ -19,7 +19,7 @@ struct Entries {
 QString path();
 
 // Reads and splits the file at `path`. A file that is missing, is no ordinary file, is
-// larger than any word list (1 MB) or cannot be read is a platform failure naming the path
+// larger than any word list (2 MB) or cannot be read is a platform failure naming the path
 // (PlatformFailure).
 Entries read(const QString& path);
 

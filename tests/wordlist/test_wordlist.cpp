@@ -196,7 +196,7 @@ private slots:
         QTest::newRow("no Data folder") << "none";
         QTest::newRow("no Lijst.txt") << "folder";
         QTest::newRow("Lijst.txt is a folder") << "folder in its place";
-        QTest::newRow("larger than any word list") << "a byte over a megabyte";
+        QTest::newRow("larger than any word list") << "a byte over two megabytes";
     }
 
     void unreadableFileIsAFailureNamingIt()
@@ -208,10 +208,11 @@ private slots:
             QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("Data")));
         if (setup == QLatin1String("folder in its place"))
             QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("Data/Lijst.txt")));
-        if (setup == QLatin1String("a byte over a megabyte")) {
+        if (setup == QLatin1String("a byte over two megabytes")) {
+            constexpr qsizetype Size = (2 << 20) + 1;
             QFile big(elsewhere.filePath(QStringLiteral("Data/Lijst.txt")));
             QVERIFY(big.open(QIODevice::WriteOnly));
-            QVERIFY(big.write(QByteArray("alt|a\r\n").repeated((1 << 20) / 7 + 1).left((1 << 20) + 1)) == (1 << 20) + 1);
+            QVERIFY(big.write(QByteArray("alt|a\r\n").repeated(Size / 7 + 1).left(Size)) == Size);
         }
         start().hide();
         QVERIFY(QDir::setCurrent(elsewhere.path()));
