@@ -1,6 +1,7 @@
 #include "mediaplayer.h"
 #include "mixer.h"
 #include "midifiles.h"
+#include "voice.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,7 @@ private slots:
     void stopAndPlayRestart_data();
     void stopAndPlayRestart();
     void twoPlayersMix();
+    void playsAcrossTheGenerationWrap();
     void destroyingSilences();
     void brokenFilesAreSilent_data();
     void brokenFilesAreSilent();
@@ -263,6 +265,40 @@ void TestSound::twoPlayersMix()
         err = std::max(err, double(std::fabs(both[i] - alone[0][i] - alone[1][i])));
     QVERIFY(rms(alone[0]) > 0.001 && rms(alone[1]) > 0.001);
     QVERIFY2(err < 1e-5, qPrintable(QString::number(err)));
+}
+
+// A player counts its file names in 32 bits and the control word carries fewer of them: after
+// 2^24 file names (and again when the count itself wraps) the player's plays still reach its
+// file. The voice is driven as a player drives it: new file with a stop, then a play.
+void TestSound::playsAcrossTheGenerationWrap()
+{
+    struct Tone final : sound::Source {
+        bool on = false;
+        void start(int) override { on = true; }
+        void stop() override { on = false; }
+        bool render(float* out, int frames) override
+        {
+            std::fill(out, out + 2 * frames, on ? 0.5f : 0.0f);
+            return false;
+        }
+        bool active() const override { return on; }
+    };
+    Mixer mixer(Rate);
+    sound::Voice* voice = mixer.attach();
+    std::uint64_t seq = 0;
+    std::vector<float> out(Block * 2);
+    for (const std::uint32_t gen : {0xFFFFFEu, 0xFFFFFFu, 0x1000000u, 0x1000001u, 0xFFFFFFFFu, 0u, 1u}) {
+        auto* tone = new Tone;
+        tone->gen = gen;
+        delete voice->pending.exchange(tone);
+        voice->control.store(sound::Control{++seq, gen, false}.pack());
+        mixer.render(out.data(), Block);
+        voice->control.store(sound::Control{++seq, gen, true}.pack());
+        mixer.render(out.data(), Block);
+        QVERIFY2(peak(out) == 0.5, qPrintable(QStringLiteral("generation %1").arg(gen, 0, 16)));
+        mixer.collect();
+    }
+    mixer.detach(voice);
 }
 
 void TestSound::destroyingSilences()
