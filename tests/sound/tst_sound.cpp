@@ -1,6 +1,7 @@
 #include "mediaplayer.h"
 #include "mixer.h"
 #include "midifiles.h"
+#include "soundfont.h"
 #include "voice.h"
 
 #include <QDir>
@@ -10,8 +11,12 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using sound::MediaPlayer;
 using sound::Mixer;
@@ -52,6 +57,45 @@ double peak(const std::vector<float>& s)
     return p;
 }
 
+// What the code under test writes to standard error while this lives.
+class StderrCapture {
+public:
+    StderrCapture() : file_(std::tmpfile())
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        ::dup2(::fileno(file_), 2);
+    }
+    ~StderrCapture()
+    {
+        restore();
+        std::fclose(file_);
+    }
+    QByteArray take()
+    {
+        restore();
+        QByteArray text;
+        std::rewind(file_);
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, file_)) > 0;)
+            text.append(buf, qsizetype(n));
+        return text;
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_ = -1;
+};
+
 } // namespace
 
 class TestSound : public QObject {
@@ -74,6 +118,8 @@ private slots:
     void damagedCopiesNeverCrash();
     void strangeMidiFilesAreBounded_data();
     void strangeMidiFilesAreBounded();
+    void unusableSoundFontFallsBack_data();
+    void unusableSoundFontFallsBack();
 };
 
 void TestSound::playCountGivesPasses_data()
@@ -438,6 +484,87 @@ void TestSound::strangeMidiFilesAreBounded()
     const std::vector<float> heard = render(mixer, 0.3);
     QCOMPARE(player.playState() == MediaPlayer::Playing, plays);
     QCOMPARE(peak(heard) > 0.0, plays);
+}
+
+void TestSound::unusableSoundFontFallsBack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why"); // what standard error says; empty: the setting is used
+    QTest::newRow("missing") << "missing" << "no such file";
+    QTest::newRow("a folder") << "folder" << "a folder";
+    QTest::newRow("empty") << "empty" << "empty";
+    QTest::newRow("random bytes") << "random" << "not a SoundFont";
+    QTest::newRow("a FIFO") << "fifo" << "not a regular file";
+    QTest::newRow("/dev/zero") << "/dev/zero" << "not a regular file";
+    QTest::newRow("a link to /dev/zero") << "link" << "not a regular file";
+    QTest::newRow("cut off") << "cut" << "cut off";
+    QTest::newRow("a SoundFont's header, then garbage") << "header" << "cannot load";
+    QTest::newRow("a usable SoundFont") << "good" << "";
+}
+
+// A setting that names no usable SoundFont gives way to the default bank: the MIDI music
+// still sounds, and standard error names the setting and the reason, once. A FIFO or a
+// device is refused without being opened, so nothing waits (a FIFO would block an open).
+void TestSound::unusableSoundFontFallsBack()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    const QString fallback = sound::defaultSoundFont();
+    QVERIFY2(!fallback.isEmpty(), "a General MIDI SoundFont must be installed (scripts/bootstrap)");
+    QTemporaryDir dir;
+    QString setting = dir.filePath(QStringLiteral("bank.sf2"));
+    QFile file(setting);
+    std::mt19937 random(31);
+    const auto write = [&file](const QByteArray& bytes) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+    };
+    QByteArray noise(4096, Qt::Uninitialized);
+    for (char& c : noise)
+        c = char(random());
+    const QByteArray header = QByteArray("RIFF") + QByteArray("\xf8\x0f\0\0", 4) + "sfbk";
+    if (kind == QLatin1String("folder"))
+        setting = dir.path();
+    else if (kind == QLatin1String("empty"))
+        write({});
+    else if (kind == QLatin1String("random"))
+        write(noise);
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(setting).constData(), 0600), 0);
+    else if (kind.startsWith(QLatin1Char('/')))
+        setting = kind;
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), setting));
+    else if (kind == QLatin1String("cut"))
+        write(header + noise.left(100));
+    else if (kind == QLatin1String("header"))
+        write(header + noise.left(4088));
+    else if (kind == QLatin1String("good"))
+        QVERIFY(QFile::copy(fallback, setting));
+
+    qputenv("TONIVERS_SOUNDFONT", QFile::encodeName(setting));
+    StderrCapture errors;
+    const QString chosen = sound::soundFontPath();
+    sound::soundFontPath();
+    double loudest = 0;
+    {
+        Mixer mixer(Rate);
+        MediaPlayer player(mixer);
+        player.setFileName(fixture("beep.mid"));
+        player.play();
+        loudest = peak(render(mixer, 0.5));
+    }
+    const QByteArray said = errors.take();
+    qunsetenv("TONIVERS_SOUNDFONT");
+
+    QVERIFY2(loudest > 0.01, "the MIDI music sounds");
+    QCOMPARE(chosen, why.isEmpty() || kind == QLatin1String("header") ? setting : fallback);
+    QCOMPARE(said.count("TONIVERS_SOUNDFONT"), why.isEmpty() ? 0 : 1);
+    if (!why.isEmpty()) {
+        QVERIFY2(said.contains(QFile::encodeName(setting)) && said.contains(why.toUtf8()), said.constData());
+        QVERIFY2(said.contains(QFile::encodeName(fallback)), said.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSound)

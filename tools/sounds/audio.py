@@ -20,6 +20,11 @@ PLAYER_SOUNDFONTS = ["/usr/share/sounds/sf2/TimGM6mb.sf2",
                      "/usr/share/sounds/sf2/FluidR3_GM.sf2",
                      "/usr/share/sounds/sf2/default-GM.sf2"]
 PLAYER_GAIN = 0.5
+# Our own bank (bank.py, made by `make tonivers2.sf2`), which the program
+# plays with before any of Debian's.
+BANK = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                     "..", "..", "soundfont", "tonivers2.sf2"))
+PLAYER_SOUNDFONTS.insert(0, BANK)
 
 # The levels every sound is made to and checked against (see levels()).
 PIECE_LUFS = -18.0       # voices and instruments: integrated loudness
