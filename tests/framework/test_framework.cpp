@@ -535,9 +535,9 @@ private slots:
                 if (answer == QLatin1String("Esc")) {
                     QTest::keyClick(box, Qt::Key_Escape);
                     // A box that ignored Esc is answered Yes, so the test ends.
-                    QTimer::singleShot(100, [] {
-                        if (auto* left = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                            left->buttons().front()->click();
+                    QTimer::singleShot(100, [box = QPointer<QMessageBox>(qobject_cast<QMessageBox*>(box))] {
+                        if (box && box->isVisible())
+                            box->buttons().front()->click();
                     });
                     return;
                 }
