@@ -61,6 +61,8 @@ QList<Waiting>& waiting()
     return steps;
 }
 
+// Runs the waiting steps, unless a handler runs by now (a box it waits on runs the event
+// loop): then its end asks again.
 void runWaiting()
 {
     if (ended)
@@ -70,6 +72,13 @@ void runWaiting()
         if (next.context)
             next.step();
     }
+}
+
+// From the event loop, once the toolkit is done with the event that ran the handler.
+void runWaitingSoon()
+{
+    if (!waiting().isEmpty())
+        QTimer::singleShot(0, qApp, &runWaiting);
 }
 
 void fail(const QString& message)
@@ -176,14 +185,14 @@ void dispatch(const std::function<void()>& handler)
     if (failure)
         fail(*failure);
     else if (outer < 0)
-        runWaiting();
+        runWaitingSoon();
 }
 
 void afterHandlers(QObject* context, std::function<void()> step)
 {
     waiting().append({context, std::move(step)});
     if (runningLevel < 0)
-        QTimer::singleShot(0, context, [] { runWaiting(); });
+        runWaitingSoon();
 }
 
 void stopIfEnded()

@@ -32,9 +32,9 @@ void setUp();
 // the handler's later steps never run.
 void dispatch(const std::function<void()>& handler);
 
-// Runs `step` once no handler runs any more: at the end of the outermost handler, not inside
-// the event loop of a message box a handler waits on; soon when no handler runs now. Skipped
-// when `context` is gone by then.
+// Runs `step` from the event loop once the outermost handler has ended, never while a
+// handler runs (not inside the event loop of a message box a handler waits on). Skipped when
+// `context` is gone by then.
 void afterHandlers(QObject* context, std::function<void()> step);
 
 // Thrown to leave a handler whose run ended while it waited for a message box: a handler
