@@ -11,9 +11,9 @@
 
 namespace {
 
-// The size of a box's text and buttons: screen text, zoomed like the screens, never the small
-// system font beside large screen text.
-constexpr qreal BoxPoints = 12;
+// A box's text and buttons in the lesson texts' size, zoomed like the screens: never the
+// small system font beside large screen text.
+constexpr qreal BoxPoints = 14.25;
 
 // A box that only its own buttons close: no close button; Esc only where a button answers it.
 // It is application-modal, so it must never go out of view: a minimised box left every key

@@ -607,7 +607,7 @@ private slots:
     {
         QFETCH(qreal, zoom);
         Layout::setZoom(zoom);
-        const int pixels = Layout::font(12).pixelSize();
+        const int pixels = Layout::font(14.25).pixelSize(); // as the lesson texts
         int textPixels = 0, buttonPixels = 0, buttonHeight = 0;
         QTimer::singleShot(50, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
