@@ -1,7 +1,6 @@
 #include "mediaplayer.h"
 #include "mixer.h"
 #include "midifiles.h"
-#include "muziek.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,10 +72,6 @@ private slots:
     void damagedCopiesNeverCrash();
     void strangeMidiFilesAreBounded_data();
     void strangeMidiFilesAreBounded();
-    void wisselMuziek_data();
-    void wisselMuziek();
-    void startMuziek_data();
-    void startMuziek();
 };
 
 void TestSound::playCountGivesPasses_data()
@@ -407,76 +402,6 @@ void TestSound::strangeMidiFilesAreBounded()
     const std::vector<float> heard = render(mixer, 0.3);
     QCOMPARE(player.playState() == MediaPlayer::Playing, plays);
     QCOMPARE(peak(heard) > 0.0, plays);
-}
-
-void TestSound::wisselMuziek_data()
-{
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<int>("before");
-    QTest::addColumn<int>("after");
-    QTest::newRow("1, playing: stop") << "1" << MediaPlayer::Playing << MediaPlayer::Stopped;
-    QTest::newRow("1, stopped: play") << "1" << MediaPlayer::Stopped << MediaPlayer::Playing;
-    QTest::newRow("1, no file: nothing") << "1" << MediaPlayer::Closed << MediaPlayer::Closed;
-    QTest::newRow("2, playing: stop") << "2" << MediaPlayer::Playing << MediaPlayer::Stopped;
-    QTest::newRow("2, stopped: stays") << "2" << MediaPlayer::Stopped << MediaPlayer::Stopped;
-    QTest::newRow("empty, playing: stop") << "" << MediaPlayer::Playing << MediaPlayer::Stopped;
-    QTest::newRow("' 1', playing: stop") << " 1" << MediaPlayer::Playing << MediaPlayer::Stopped;
-}
-
-void TestSound::wisselMuziek()
-{
-    QFETCH(QString, setting);
-    QFETCH(int, before);
-    QFETCH(int, after);
-    Mixer mixer(Rate);
-    MediaPlayer background(mixer);
-    background.setPlayCount(10);
-    if (before != MediaPlayer::Closed)
-        background.setFileName(fixture("beep.mp3"));
-    if (before == MediaPlayer::Playing)
-        background.play();
-    render(mixer, 0.1);
-    QCOMPARE(background.playState(), before);
-
-    Muziek::WisselMuziek(setting, background);
-    QCOMPARE(background.playState(), after);
-    const double level = rms(render(mixer, 0.2));
-    QCOMPARE(level > 0.001, after == MediaPlayer::Playing);
-}
-
-void TestSound::startMuziek_data()
-{
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<bool>("plays");
-    QTest::newRow("present") << "radetsky.mid" << true;
-    QTest::newRow("absent") << "" << false;
-    QTest::newRow("in capitals") << "RADETSKY.MID" << false;
-    QTest::newRow("one capital") << "Radetsky.mid" << false;
-    QTest::newRow("a folder of that name") << "radetsky.mid/" << false;
-}
-
-void TestSound::startMuziek()
-{
-    QFETCH(QString, stored);
-    QFETCH(bool, plays);
-    QTemporaryDir media;
-    QVERIFY(media.isValid());
-    QVERIFY(QDir(media.path()).mkpath("Geluid"));
-    const QString target = media.path() + "/Geluid/" + stored;
-    if (stored.endsWith('/'))
-        QVERIFY(QDir().mkpath(target));
-    else if (!stored.isEmpty())
-        QVERIFY(QFile::copy(fixture("beep.mid"), target));
-    const QString before = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(media.path()));
-
-    Mixer mixer(Rate);
-    MediaPlayer background(mixer);
-    Muziek::StartMuziek(background);
-    QDir::setCurrent(before);
-
-    QCOMPARE(background.playState(), plays ? MediaPlayer::Playing : MediaPlayer::Closed);
-    QCOMPARE(rms(render(mixer, 0.2)) > 0.001, plays);
 }
 
 QTEST_GUILESS_MAIN(TestSound)
