@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "inputguard.h"
 #include "screens.h"
 
 #include <QCloseEvent>
@@ -39,6 +40,7 @@ void installAccessibility(); // accessibility.cpp
 FormWindow::FormWindow()
 {
     installAccessibility();
+    InputGuard::install();
     newArea();
 }
 
@@ -290,11 +292,11 @@ void Form::hide()
         emit ViewChanges::instance().left(this);
     if (!defaultScreen) {
         // A screen made by a transition and hidden by a side trip is never shown again:
-        // the return shows the default screen of its type. Release it once the handler ends.
-        QTimer::singleShot(0, this, [this] {
-            if (state() == State::Hidden) {
+        // the return shows the default screen of its type. Released once the outermost
+        // handler ends: a handler that hides its screen and then waits on a box still uses it.
+        Program::afterHandlers(this, [this] {
+            if (state() == State::Hidden)
                 unload();
-            }
         });
     }
 }

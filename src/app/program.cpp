@@ -12,6 +12,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <new>
+#include <optional>
+#include <system_error>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -46,13 +49,48 @@ std::function<void(int)>& exitAction()
     return action;
 }
 
-void fail(const PlatformFailure& failure)
+// Steps that wait until no handler runs any more (see afterHandlers).
+struct Waiting {
+    QPointer<QObject> context;
+    std::function<void()> step;
+};
+
+QList<Waiting>& waiting()
+{
+    static QList<Waiting> steps;
+    return steps;
+}
+
+// Runs the waiting steps, unless a handler runs by now (a box it waits on runs the event
+// loop): then its end asks again.
+void runWaiting()
+{
+    if (ended)
+        waiting().clear();
+    while (!waiting().isEmpty() && runningLevel < 0) {
+        const Waiting next = waiting().takeFirst();
+        if (next.context)
+            next.step();
+    }
+}
+
+// From the event loop, once the toolkit is done with the event that ran the handler.
+void runWaitingSoon()
+{
+    if (!waiting().isEmpty())
+        QTimer::singleShot(0, qApp, &runWaiting);
+}
+
+void fail(const QString& message)
 {
     failing = true;
-    const QString line = QStringLiteral("Er is een fout opgetreden en het programma stopt.\n\n%1").arg(failure.message());
-    std::fprintf(stderr, "tonivers2: %s\n", qPrintable(failure.message()));
+    std::fprintf(stderr, "tonivers2: %s\n", qPrintable(message));
     std::fflush(stderr);
-    MsgBox::ok(line);
+    try {
+        MsgBox::ok(QStringLiteral("Er is een fout opgetreden en het programma stopt.\n\n%1").arg(message));
+    } catch (...) {
+        // The box could not be shown (memory ran out again): the run ends all the same.
+    }
     end(1);
 }
 
@@ -125,15 +163,36 @@ void dispatch(const std::function<void()>& handler)
     }
     const int outer = runningLevel;
     runningLevel = level;
+    // Whatever a handler throws ends here, never in the toolkit's event loop (which would
+    // end the run without a word): the failure box, then the end of the run.
+    std::optional<QString> failure;
     try {
         handler();
-        runningLevel = outer;
-    } catch (const PlatformFailure& failure) {
-        runningLevel = outer;
-        fail(failure);
     } catch (const Ended&) {
-        runningLevel = outer; // the run ended inside a message box of this handler
+        // the run ended inside a message box of this handler
+    } catch (const PlatformFailure& e) {
+        failure = e.message();
+    } catch (const std::bad_alloc&) {
+        failure = QStringLiteral("Er is niet genoeg geheugen vrij.");
+    } catch (const std::system_error& e) {
+        failure = QStringLiteral("Het systeem weigert: %1").arg(QString::fromLocal8Bit(e.what()));
+    } catch (const std::exception& e) {
+        failure = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        failure = QStringLiteral("Onbekende fout.");
     }
+    runningLevel = outer;
+    if (failure)
+        fail(*failure);
+    else if (outer < 0)
+        runWaitingSoon();
+}
+
+void afterHandlers(QObject* context, std::function<void()> step)
+{
+    waiting().append({context, std::move(step)});
+    if (runningLevel < 0)
+        runWaitingSoon();
 }
 
 void stopIfEnded()
@@ -189,6 +248,7 @@ void reset()
     failing = false;
     status = 0;
     runningLevel = -1;
+    waiting().clear();
 }
 
 } // namespace Program

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -26,9 +27,15 @@ inline const QString Title = QStringLiteral("Toonland2");
 // the run when a window closes (only the goodbye screen's timer ends it).
 void setUp();
 
-// The one forwarding step between the toolkit and a handler. A platform failure inside
-// the handler shows the failure box and ends the run; the handler's later steps never run.
+// The one forwarding step between the toolkit and a handler. A platform failure, or any
+// other exception, inside the handler shows the failure box and ends the run with status 1;
+// the handler's later steps never run.
 void dispatch(const std::function<void()>& handler);
+
+// Runs `step` from the event loop once the outermost handler has ended, never while a
+// handler runs (not inside the event loop of a message box a handler waits on). Skipped when
+// `context` is gone by then.
+void afterHandlers(QObject* context, std::function<void()> step);
 
 // Thrown to leave a handler whose run ended while it waited for a message box: a handler
 // that failed inside the box's own event loop ended the run, and the waiting handler's

@@ -6,6 +6,7 @@
 #include "screens.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -16,6 +17,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <new>
+#include <system_error>
+#include <vector>
 
 namespace {
 QStringList events; // what the demo screens did, in order
@@ -505,45 +510,156 @@ private slots:
         QCOMPARE(combo.list()->indexAt(QPoint(2, 2)).row(), topRow);
     }
 
+    // The answer is Yes only when "Ja" was pressed: Esc, and a box closed without a button,
+    // answer No. The window system's close command changes nothing.
     void yesNoBox_data()
     {
-        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("result");
         QTest::newRow("Ja") << "&Ja" << 6;
         QTest::newRow("Nee") << "&Nee" << 7;
+        QTest::newRow("Esc") << "Esc" << 7;
+        QTest::newRow("closed with no button") << "" << 7;
+        QTest::newRow("close command, then Nee") << "close" << 7;
     }
 
     void yesNoBox()
     {
-        QFETCH(QString, press);
+        QFETCH(QString, answer);
         QFETCH(int, result);
         BoxAnswer seen;
-        answerNextBox(press, &seen);
+        if (answer == QLatin1String("Esc") || answer == QLatin1String("close")) {
+            QTimer::singleShot(50, [answer] {
+                QWidget* box = QApplication::activeModalWidget();
+                QVERIFY(box);
+                if (answer == QLatin1String("Esc")) {
+                    QTest::keyClick(box, Qt::Key_Escape);
+                    // A box that ignored Esc is answered Yes, so the test ends.
+                    QTimer::singleShot(100, [box = QPointer<QMessageBox>(qobject_cast<QMessageBox*>(box))] {
+                        if (box && box->isVisible())
+                            box->buttons().front()->click();
+                    });
+                    return;
+                }
+                QVERIFY(!box->close());
+                QTimer::singleShot(50, [box] {
+                    QVERIFY(box->isVisible());
+                    answerNextBox(QStringLiteral("&Nee"));
+                });
+            });
+        } else {
+            answerNextBox(answer, &seen);
+        }
         QCOMPARE(MsgBox::yesNo(QStringLiteral("Ben je zeker dat je wil stoppen ?"), QStringLiteral("Spijtig - berichtje")), result);
-        QCOMPARE(seen.caption, QStringLiteral("Spijtig - berichtje"));
+        if (seen.seen)
+            QCOMPARE(seen.caption, QStringLiteral("Spijtig - berichtje"));
     }
 
-    void yesNoBoxIgnoresEscape()
+    // A box waits for its answer in view: the window manager may minimise or maximise it
+    // (it offers buttons the box does not ask for), and it comes straight back, normal size,
+    // on top and with the keyboard. Both kinds of box.
+    void boxComesBackInView_data()
     {
-        QTimer::singleShot(50, [] {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<int>("state");
+        QTest::newRow("question, minimised") << true << int(Qt::WindowMinimized);
+        QTest::newRow("question, maximised") << true << int(Qt::WindowMaximized);
+        QTest::newRow("failure box, minimised") << false << int(Qt::WindowMinimized);
+    }
+
+    void boxComesBackInView()
+    {
+        QFETCH(bool, question);
+        QFETCH(int, state);
+        bool back = false;
+        Qt::WindowFlags flags;
+        QTimer::singleShot(50, [&] {
             QWidget* box = QApplication::activeModalWidget();
             QVERIFY(box);
-            QTest::keyClick(box, Qt::Key_Escape);
-            box->close();
-            QTimer::singleShot(50, [box] {
-                QVERIFY(box->isVisible());
-                answerNextBox(QStringLiteral("&Nee"));
+            flags = box->windowFlags();
+            box->setWindowState(Qt::WindowState(state));
+            QTimer::singleShot(100, [&, box] {
+                back = box->isVisible() && box->windowState() == Qt::WindowNoState
+                       && QApplication::activeWindow() == box;
+                answerNextBox(question ? QStringLiteral("&Nee") : QStringLiteral("OK"));
             });
         });
-        QCOMPARE(MsgBox::yesNo(QStringLiteral("?"), QStringLiteral("t")), 7);
+        if (question)
+            QCOMPARE(MsgBox::yesNo(QStringLiteral("?"), QStringLiteral("t")), 7);
+        else
+            MsgBox::ok(QStringLiteral("!"));
+        QVERIFY(back);
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+        for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                      Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+            QVERIFY(!flags.testFlag(button));
+    }
+
+    // A box's text and buttons are screen text, zoomed with the screens.
+    void boxTextZooms_data()
+    {
+        QTest::addColumn<qreal>("zoom");
+        QTest::newRow("design") << 1.0;
+        QTest::newRow("1920x1080") << 1.75;
+    }
+
+    void boxTextZooms()
+    {
+        QFETCH(qreal, zoom);
+        Layout::setZoom(zoom);
+        const int pixels = Layout::font(14.25).pixelSize(); // as the lesson texts
+        int textPixels = 0, buttonPixels = 0, buttonHeight = 0;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            textPixels = QFontInfo(label->font()).pixelSize();
+            buttonPixels = QFontInfo(box->buttons().front()->font()).pixelSize();
+            buttonHeight = box->buttons().front()->height();
+            answerNextBox(QStringLiteral("&Nee"));
+        });
+        MsgBox::yesNo(QStringLiteral("Ben je zeker dat je wil stoppen ?"), QStringLiteral("Spijtig - berichtje"));
+        Layout::setZoom(1.0);
+        QCOMPARE(textPixels, pixels);
+        QCOMPARE(buttonPixels, pixels);
+        QVERIFY2(buttonHeight > pixels, qPrintable(QString::number(buttonHeight)));
+    }
+
+    // Whatever a handler throws takes the failure path: the box naming it, then the end of
+    // the run with status 1. The handler's later steps never run.
+    void failureInAHandlerShowsTheBoxAndEndsTheRun_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a picture missing") << 0 << "/nergens/kat1.gif";
+        QTest::newRow("out of memory") << 1 << "geheugen";
+        QTest::newRow("system error") << 2 << "Resource temporarily unavailable";
+        QTest::newRow("standard exception") << 3 << "vector::_M_range_check";
+        QTest::newRow("anything else") << 4 << "Onbekende fout";
     }
 
     void failureInAHandlerShowsTheBoxAndEndsTheRun()
     {
+        QFETCH(int, kind);
+        QFETCH(QString, named);
         auto& demo = Screens::byName<frmDemo>();
-        demo.onStandaard = [] {
+        demo.onStandaard = [kind] {
             events << QStringLiteral("first step");
-            Picture::load(QStringLiteral("/nergens/kat1.gif"));
+            switch (kind) {
+            case 0:
+                Picture::load(QStringLiteral("/nergens/kat1.gif"));
+                break;
+            case 1:
+                throw std::bad_alloc();
+            case 2:
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "thread");
+            case 3:
+                (void)std::vector<int>().at(3);
+                break;
+            default:
+                throw 42;
+            }
             events << QStringLiteral("later step");
         };
         demo.show();
@@ -553,7 +669,7 @@ private slots:
 
         QVERIFY(seen.seen);
         QCOMPARE(seen.caption, QStringLiteral("Toonland2"));
-        QVERIFY2(seen.text.contains(QStringLiteral("/nergens/kat1.gif")), qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(named), qPrintable(seen.text));
         QVERIFY(seen.flags.testFlag(Qt::WindowStaysOnTopHint)); // above every screen, the splash too
         QVERIFY(!seen.flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(events.contains(QStringLiteral("first step")));
@@ -626,6 +742,27 @@ private slots:
         QVERIFY2(!events.contains(QStringLiteral("after")), qPrintable(events.join(',')));
         QCOMPARE(Program::exitCode(), 1);
         QCOMPARE(events.filter(QStringLiteral("load")).size(), 1); // the screen was not loaded again
+    }
+
+    // A screen hidden by its own handler is released when the outermost handler ends, never
+    // inside the event loop of a box the handler waits on: the handler still uses its screen
+    // and its controls after the box.
+    void hiddenScreenOutlivesTheBoxOfItsHandler()
+    {
+        QPointer<Form> slot;
+        QPointer<frmDemo> created = &Screens::createAndShow<frmDemo>(slot);
+        bool usable = false;
+        created->onStandaard = [&] {
+            QPointer<QWidget> button = created->cmdStandaard.get();
+            created->hide();
+            QTimer::singleShot(150, [] { answerNextBox(QStringLiteral("OK")); });
+            MsgBox::ok(QStringLiteral("Sorry"));
+            usable = created && button && created->state() == Form::State::Hidden
+                     && created->cmdStandaard.get() == button.data();
+        };
+        created->cmdStandaard->click();
+        QVERIFY(usable);
+        QTRY_VERIFY(created.isNull()); // released once the handler was done
     }
 
     // A window manager that offers a minimise or restore button anyway: the screen comes
