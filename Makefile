@@ -31,7 +31,11 @@ test: build
 	@cmake --build $(SANITIZE) --target test_monkey wordlist_replay picture_replay sound_replay
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
-package: build
+# The package: what it installs is built (not the tests), then packed. Built twice from one
+# commit, in any folders, it is the same file byte for byte.
+package: bootstrap
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(SETTINGS) >/dev/null
+	@cmake --build $(BUILD) --target package_contents
 	@cd $(BUILD) && cpack -G DEB
 
 clean:
