@@ -32,11 +32,12 @@ test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
 # The package: what it installs is built (not the tests), then packed. Built twice from one
-# commit, in any folders, it is the same file byte for byte.
+# commit, in any folders, it is the same file byte for byte (the archive's members take their
+# modes from the umask).
 package: bootstrap
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(SETTINGS) >/dev/null
 	@cmake --build $(BUILD) --target package_contents
-	@cd $(BUILD) && cpack -G DEB
+	@cd $(BUILD) && umask 022 && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -57,8 +57,9 @@ def install(build, dest):
 
 def deb(build, dest):
     fresh(dest)
+    # As make package packs: the members of the archive take their modes from the umask.
     done = run(os.environ.get("CPACK", "cpack"), "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"),
-               "-B", dest)
+               "-B", dest, preexec_fn=lambda: os.umask(0o022))
     print(done.stdout[-2000:] + done.stderr)
     check(done.returncode == 0, "cpack makes the package")
     if done.returncode == 0:
