@@ -103,9 +103,13 @@ def main(deb_folder, artifacts):
     finally:
         rc, out = run(*APT, "remove", PACKAGE)
         removed = rc == 0
-        rc, out2 = run(*APT, "purge", PACKAGE)
-        print((out + out2)[-2000:])
-    check(removed and rc == 0 and status() == "", "apt removes and purges it; dpkg forgets it (%r)" % status())
+        left_config = status()  # a package without configuration files is forgotten at once
+        if left_config:
+            rc, out2 = run(*APT, "purge", PACKAGE)
+            out += out2
+        print(out[-2000:])
+    check(removed and rc == 0 and status() == "",
+          "apt removes and purges it; dpkg forgets it (%r after remove, %r now)" % (left_config, status()))
     left = []
     for path in files:
         if os.path.isdir(path) and not os.path.islink(path):
