@@ -3,8 +3,10 @@
 
 The first package is the one this build made (package_deb); the second comes from a clone of
 the same commit in a folder of another name and depth, built from nothing by `make package`
-under another umask and time zone. The two must be the same, byte for byte; when they are not,
-diffoscope (or a list of the differing members) says where.
+under another umask and time zone, with this build's environment otherwise (a compiler launcher
+and its settings, such as ccache's base folder, change how source paths reach the debugging
+data). The two must be the same, byte for byte; when they are not, diffoscope (or a list of the
+differing members) says where.
 
 Usage: reproducible.py SOURCE FIRST_DEB_FOLDER WORK
 Exit status 77 (skipped) when the source tree holds changes not yet committed: there is no
