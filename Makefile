@@ -31,8 +31,13 @@ test: build
 	@cmake --build $(SANITIZE) --target test_monkey wordlist_replay picture_replay sound_replay
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
-package: build
-	@cd $(BUILD) && cpack -G DEB
+# The package: what it installs is built (not the tests), then packed. Built twice from one
+# commit, in any folders, it is the same file byte for byte (the archive's members take their
+# modes from the umask).
+package: bootstrap
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(SETTINGS) >/dev/null
+	@cmake --build $(BUILD) --target package_contents
+	@cd $(BUILD) && umask 022 && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

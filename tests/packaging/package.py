@@ -3,7 +3,9 @@
 
   package.py install BUILD DEST   install the build into the prefix DEST (emptied first)
   package.py deb BUILD DEST       make the .deb in DEST (emptied first), unpacked into DEST/root
-  package.py metadata PREFIX      menu entry, icons, AppStream data and manual as installed
+  package.py metadata PREFIX      menu entry, icons, AppStream data, manual and guide as installed
+  package.py copyright PREFIX SOURCE   the copyright file: machine-readable, every licence given,
+                                  the usage agreement word for word the LICENSE of SOURCE
   package.py control DEST         the package's control data: Depends, Section, no scripts
   package.py lintian DEST         lintian finds no error in the package
 
@@ -12,6 +14,7 @@ CMAKE and CPACK in the environment name the tools of the build.
 import glob
 import gzip
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -54,8 +57,9 @@ def install(build, dest):
 
 def deb(build, dest):
     fresh(dest)
+    # As make package packs: the members of the archive take their modes from the umask.
     done = run(os.environ.get("CPACK", "cpack"), "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"),
-               "-B", dest)
+               "-B", dest, preexec_fn=lambda: os.umask(0o022))
     print(done.stdout[-2000:] + done.stderr)
     check(done.returncode == 0, "cpack makes the package")
     if done.returncode == 0:
@@ -118,11 +122,73 @@ def metadata(prefix):
             size = (int(image.get("width")), int(image.get("height")))
             check(png_size(picture) == size, "the screenshot is a %dx%d PNG" % size)
 
+        # The licence names the usage agreement in the copyright file, and the help link the
+        # teacher's guide, both by the same rule.
+        licence = component.findtext("project_license")
+        check(licence.startswith("LicenseRef-proprietary=%s/" % homepage), "the licence names the agreement: %s" % licence)
+        help_url = component.findtext("url[@type='help']") or ""
+        for url in (licence.split("=", 1)[1].split()[0], help_url):
+            relative = url[len(homepage) + 1:] if url.startswith(homepage + "/") else "?"
+            check(os.path.isfile(os.path.join(share, relative)), "%s is in the package under share/" % url)
+        check(help_url.endswith("/doc/tonivers2/handleiding/index.html"), "the help link is the teacher's guide")
+
     manual = os.path.join(share, "man", "man1", "tonivers2.1.gz")
     with gzip.open(manual, "rt", encoding="utf-8") as f:
-        check(".SH NAME" in f.read(), "the manual is a compressed man page")
+        page = f.read()
+    check(".SH NAME" in page, "the manual is a compressed man page")
+    guide = "/usr/share/doc/tonivers2/handleiding/index.html"
+    check(guide in page and os.path.isfile(os.path.join(share, guide[len("/usr/share/"):])),
+          "the manual points to the teacher's guide, which is installed")
     done = run("man", "--warnings", "-l", manual, env=dict(os.environ, MANWIDTH="80"))
     check(done.returncode == 0 and not done.stderr.strip(), "man renders it without warnings %s" % done.stderr.strip())
+
+
+def paragraphs(text):
+    """The stanzas of a Debian control-style file: one {field: value} for each."""
+    stanzas = []
+    for block in re.split(r"\n\s*\n", text.strip("\n")):
+        fields, last = {}, None
+        for line in block.splitlines():
+            if line[:1] in (" ", "\t") and last:
+                fields[last] += "\n" + line
+            elif ":" in line:
+                last, value = line.split(":", 1)
+                fields[last] = value.strip()
+        stanzas.append(fields)
+    return stanzas
+
+
+def words(text):
+    return " ".join(text.split())
+
+
+def copyright(prefix, source):
+    path = os.path.join(prefix, "share", "doc", "tonivers2", "copyright")
+    with open(path, encoding="utf-8") as f:
+        stanzas = paragraphs(f.read())
+    check(stanzas[0].get("Format", "").startswith("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0"),
+          "the copyright file is machine-readable (DEP-5)")
+    files = [s for s in stanzas if "Files" in s]
+    texts = {s["License"].split("\n", 1)[0]: s["License"] for s in stanzas if "License" in s and "Files" not in s}
+    check(files and files[0]["Files"] == "*", "the first Files stanza covers everything")
+    for stanza in files:
+        check(stanza.get("Copyright"), "%s: a copyright line" % stanza["Files"])
+        for name in re.split(r" and | or ", stanza.get("License", "")):
+            known = name in texts or os.path.exists(os.path.join("/usr/share/common-licenses", name))
+            check(known and (name not in texts or "\n" in texts[name]), "%s: the licence %s is given in full" % (stanza["Files"], name))
+    covered = " ".join(s["Files"] for s in files)
+    for part in ("resources/*", "content/*", "content/Geluid/*.mp3", "resources/pictures/frmorkest8d.Image1.gif"):
+        check(part in covered.split(), "the copyright file covers %s" % part)
+
+    # The agreement, unwrapped, is LICENSE word for word.
+    agreement = texts.get("KORIVEL-gebruiksovereenkomst", "")
+    body = "\n".join(line[1:] for line in agreement.splitlines()[1:])
+    body = body.split("\n.\n", 1)[-1].replace("\n.\n", "\n")
+    with open(os.path.join(source, "LICENSE"), encoding="utf-8") as f:
+        licence = f.read()
+    check(words(body) == words(licence) and len(licence) > 4000, "the copyright file holds LICENSE word for word")
+    with open(os.path.join(source, "resources", "texts", "frmgebruik.Text2.txt"), encoding="utf-8") as f:
+        check(f.read() == licence, "the publisher screen's agreement is LICENSE itself")
 
 
 def control(dest):
@@ -153,7 +219,8 @@ def lintian(dest):
 
 if __name__ == "__main__":
     command, args = sys.argv[1], sys.argv[2:]
-    {"install": install, "deb": deb, "metadata": metadata, "control": control, "lintian": lintian}[command](*args)
+    {"install": install, "deb": deb, "metadata": metadata, "copyright": copyright, "control": control,
+     "lintian": lintian}[command](*args)
     if FAILED:
         sys.exit(1)
     print("1 passed, 0 failed")
