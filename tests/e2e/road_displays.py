@@ -8,15 +8,15 @@ stands in its middle, as under a window manager.
 """
 import sys
 
-from desktop import Desktop, Failure, check, wait_for
+from desktop import CAPTION, Desktop, Failure, check, wait_for
 
 TWIPS_PER_PIXEL = 15
 DESIGN = (800, 600)
 VERDER = (5400, 7440, 1455, 615)       # the introduction's "&Verder"
 NAME_FIELD = (8280, 2280, 3135, 495)   # light yellow
+FIELD_LEFT = (8280, 2280, 1560, 495)   # its left half, away from the caret
 INSTRUMENTEN = (8280, 5520, 3135, 735)
 STOPPEN = (9120, 7440, 1335, 615)
-MENU = "Ga naar"                       # part of the chapter menu's caption
 YELLOW = "srgb(255,255,192)"
 
 
@@ -25,10 +25,22 @@ def zoom_for(width, height):
     return int(fit * 4) / 4 if fit >= 1 else int(fit * 20 + 1e-9) / 20
 
 
+def window_geometry(d, window):
+    """A window's client area on the display (xwininfo reports it exactly)."""
+    values = {}
+    for line in d.x("xwininfo", "-id", window).splitlines():
+        if ":" in line:
+            key, value = line.split(":", 1)
+            values[key.strip()] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
 def geometry(d):
-    out = d.x("xdotool", "getactivewindow", "getwindowgeometry", "--shell")
-    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
-    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+    """The client area of the screen in view: without a window manager nothing is "active",
+    so it is the largest of the program's windows in view."""
+    shown = [window_geometry(d, w) for w in d.windows(CAPTION)]
+    return max(shown, key=lambda g: g[2] * g[3])
 
 
 def place(d, control, zoom):
@@ -55,23 +67,24 @@ def small_display(stage, artifacts):
     size = (640, 480)
     zoom = zoom_for(*size)
     with Desktop(stage, artifacts, size="%dx%d" % size) as d:
-        check(wait_for(lambda: d.windows("TOONLAND - DEEL 6 - TONIVERS 2"), 6), "the introduction comes up")
+        check(wait_for(lambda: d.windows(CAPTION), 6), "the introduction comes up")
         import time
         time.sleep(0.5)
         verder = place(d, VERDER, zoom)
         check(inside(verder, size), "the introduction's Verder is on the display at %s" % (verder,))
+        before = d.shot("640x480-introduction")
         click(d, verder)
         d.one_screen(what="the start screen, reached with the mouse")
-        d.shot("640x480-start")
-        field = place(d, NAME_FIELD, zoom)
+        check(d.pixel(d.shot("640x480-start"), *verder) != d.pixel(before, *verder),
+              "the click on Verder leaves the introduction")
+        field = place(d, FIELD_LEFT, zoom)
         check(d.pixel(d.shot("640x480-field"), *field) == YELLOW, "the name field is drawn where it belongs")
-        for control, what in ((INSTRUMENTEN, "Instrumenten"), (STOPPEN, "Stoppen")):
+        for control, what in ((NAME_FIELD, "the name field"), (INSTRUMENTEN, "Instrumenten"), (STOPPEN, "Stoppen")):
             point = place(d, control, zoom)
             check(inside(point, size), "%s is on the display at %s" % (what, point))
         click(d, place(d, INSTRUMENTEN, zoom))
-        d.shot("640x480-menu")
-        check(wait_for(lambda: any(MENU in t for t in d.titles_in_view()), 3) or d.titles_in_view() != [],
-              "a click on Instrumenten opens the chapter menu (%r)" % d.titles_in_view())
+        d.one_screen(what="the chapter menu")
+        check(d.pixel(d.shot("640x480-menu"), *field) != YELLOW, "a click on Instrumenten leaves the start screen")
 
 
 def bare_display(stage, artifacts):
@@ -82,7 +95,7 @@ def bare_display(stage, artifacts):
         x, y, w, h = geometry(d)
         check((x, y, w, h) == (0, 0) + size, "without a window manager the window covers the display (%d,%d %dx%d)"
               % (x, y, w, h))
-        field = place(d, NAME_FIELD, zoom)
+        field = place(d, FIELD_LEFT, zoom)
         check(d.pixel(d.shot("bare-start"), *field) == YELLOW, "the screen stands in the middle of the display")
 
 
