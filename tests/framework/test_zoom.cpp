@@ -324,6 +324,35 @@ private slots:
         QVERIFY2(without < 0.6, qPrintable(QStringLiteral("%1 of the edge marked without focus").arg(without)));
     }
 
+    // The goodbye screen thanks the child by name on one line: the name stands on the
+    // baseline of "Bedankt," (its field is placed higher and is taller).
+    void goodbyeNameOnTheLineOfTheThanks()
+    {
+        for (qreal zoom : {1.0, 1.25, 3.5}) {
+            Layout::setZoom(zoom);
+            frmEinde& einde = Screens::byName<frmEinde>();
+            einde.show();
+            einde.txtNaam2->setText(QStringLiteral("NOOR"));
+            QWidget* area = einde.widget()->findChild<QWidget*>(QStringLiteral("designArea"));
+            const QImage shot = area->grab().toImage();
+            // The lowest row of ink of the capitals: "Bedank" and "NOOR" have no descenders.
+            const auto baseline = [&](const QRect& r) {
+                for (int y = r.bottom(); y >= r.top(); --y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        if (Layout::contrast(shot.pixelColor(x, y), Colour::LightGreen) > 2)
+                            return y;
+                return -1;
+            };
+            const QRect thanks = einde.Label2->geometry();
+            const QRect name = einde.txtNaam2->geometry();
+            const int bedankt = baseline(thanks.adjusted(0, 0, -thanks.width() / 3, 0));
+            const int noor = baseline(name);
+            QVERIFY(bedankt > 0);
+            QVERIFY2(std::abs(bedankt - noor) <= 1, qPrintable(QStringLiteral("zoom %1: %2 and %3").arg(zoom).arg(bedankt).arg(noor)));
+            einde.unload();
+        }
+    }
+
     // Runs of spaces take room like other characters: what does not fit at a line's end
     // moves on and indents the next line; one space is where the line breaks.
     void spacesTakeRoom_data()
