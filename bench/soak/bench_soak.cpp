@@ -1,5 +1,8 @@
 // Transitions over every road of the lesson, in-process, until 10,000 (by hand):
 //   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy build/bench/soak/bench_soak [transitions]
+// or on a real display, with a window manager:
+//   xvfb-run -a sh -c 'openbox & sleep 1; SDL_AUDIODRIVER=dummy build/bench/soak/bench_soak'
+// The staged program itself, driven with keys on a real display: bench/soak/on_display.py.
 // Each road starts and ends on the start screen, as a child walks it with the mouse; the roads
 // are walked in turn. After one round of every road (fonts, pictures, sounds and the word list
 // met once) the resident memory and the number of screen objects on the start screen are the

@@ -76,6 +76,8 @@ double ourMixer(const QString& path, long skip, long frames)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("TONIVERS_SOUNDFONT"))
+        qputenv("TONIVERS_SOUNDFONT", TONIVERS_BANK); // the program's own bank, as beside the program
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_render FILE.mid [seconds [from]]\n");
         return 2;

@@ -84,6 +84,8 @@ void latency(MediaPlayer& effect, const char* name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("TONIVERS_SOUNDFONT"))
+        qputenv("TONIVERS_SOUNDFONT", TONIVERS_BANK); // the program's own bank, as beside the program
     QLabel window(QStringLiteral("TONIVERS 2"));
     window.resize(640, 480);
     window.show();

@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include "contentfile.h"
 #include "program.h"
 
 #include <QBuffer>
@@ -17,14 +18,14 @@
 
 namespace {
 
+// The largest picture we ship is some 50 kB; a picture is read whole on the UI thread, so a
+// bound far above ours keeps a stray file of gigabytes (or an endless device) from freezing
+// the screen while it fills memory.
+constexpr qint64 MaxPictureBytes = 8 * 1024 * 1024;
+
 QByteArray readFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
-        throw PlatformFailure(QStringLiteral("Het bestand is niet gevonden: %1").arg(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw PlatformFailure(QStringLiteral("Het bestand kan niet worden geopend: %1").arg(path));
-    return file.readAll();
+    return ContentFile::read(path, MaxPictureBytes);
 }
 
 } // namespace
@@ -87,13 +88,63 @@ QList<Picture> Picture::loadAll(const QStringList& paths)
 
 namespace {
 
-// A file that ends before its last byte is damaged, even where the decoder would show
-// what it has: the rest would be a black block. GIF ends with its trailer, JPEG with its
-// end-of-image marker, an icon's images lie inside the file.
+// Whether every block of a GIF is there, up to its trailer: the header, the colour tables,
+// each extension and image with all its data sub-blocks. Bytes after the trailer are not
+// looked at (a tool may pad a file, or a transfer add a line break); they do not belong to
+// the picture.
+bool gifComplete(const QByteArray& bytes)
+{
+    const qsizetype size = bytes.size();
+    const auto at = [&](qsizetype i) { return uchar(bytes[i]); };
+    const auto colourTable = [](uchar flags) { return flags & 0x80 ? 3 * (qsizetype(2) << (flags & 7)) : 0; };
+    constexpr qsizetype ScreenDescriptorEnd = 13;
+    if (size < ScreenDescriptorEnd)
+        return false;
+    qsizetype i = ScreenDescriptorEnd + colourTable(at(10));
+    // A run of data sub-blocks, each its length and its bytes, ended by a length of zero.
+    const auto skipSubBlocks = [&] {
+        while (i < size) {
+            const uchar length = at(i++);
+            if (length == 0)
+                return true;
+            i += length;
+        }
+        return false;
+    };
+    bool anImage = false;
+    while (i < size) {
+        switch (at(i++)) {
+        case 0x3B: // trailer
+            return anImage;
+        case 0x21: // extension: its label, then its sub-blocks
+            if (++i > size || !skipSubBlocks())
+                return false;
+            break;
+        case 0x2C: { // image: descriptor, local colour table, LZW code size, sub-blocks
+            constexpr qsizetype Descriptor = 9;
+            if (i + Descriptor > size)
+                return false;
+            const uchar flags = at(i + 8);
+            i += Descriptor + colourTable(flags);
+            if (++i > size || !skipSubBlocks())
+                return false;
+            anImage = true;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+// A file that ends before its last block is damaged, even where the decoder would show
+// what it has: the rest would be a black block. A GIF must hold every block up to its
+// trailer, JPEG its end-of-image marker; an icon's images lie inside the file.
 bool endsEarly(const QByteArray& bytes, const QByteArray& format)
 {
     if (format == "gif")
-        return !bytes.endsWith(char(0x3B));
+        return !gifComplete(bytes);
     if (format == "jpeg")
         return bytes.lastIndexOf(QByteArray("\xFF\xD9", 2)) < 0;
     if (format == "ico") {

@@ -173,7 +173,9 @@ void keepMemoryFlat()
     // The style keeps painted button frames in a pixmap cache keyed by each button's colours, so
     // every new screen adds keys that are never asked for again: with a cache of 1 MB memory
     // still grew 1 kB a transition. Our screens have a handful of buttons: they paint directly.
-    QPixmapCache::setCacheLimit(0);
+    // The cache ignores a limit set before the application exists, which is when the entry
+    // calls this: the limit is set as the application is made (at once if it already is).
+    qAddPreRoutine([] { QPixmapCache::setCacheLimit(0); });
 }
 
 void setExitAction(std::function<void(int)> action)

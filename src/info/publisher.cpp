@@ -1,7 +1,9 @@
 #include "publisher.h"
 
-// The build gives this file alone the two addresses, as UTF-8 string literals, so another
-// address rebuilds one file.
+// The build gives this file alone the two addresses, as UTF-8 string literals in a header it
+// makes, so another address rebuilds one file.
+#include "publishersettings.h"
+
 namespace Publisher {
 
 QString email()

@@ -8,7 +8,7 @@ frmOrkest6d::frmOrkest6d()
           .image1 = {{1920, 5160, 3255, 2895}, "frmorkest6d.Image1.jpg", true},
           .image2 = {{7080, 5160, 4335, 2895}, "frmorkest6d.Image2.wmf"},
           .leaveCaption = "&Verder",
-          .next = [] { Go::createAndShow<frmOrkest7d>(); },
+          .leave = [] { Go::createAndShow<frmOrkest7d>(); },
           .first = First::WordList,
       })
 {

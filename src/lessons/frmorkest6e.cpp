@@ -8,7 +8,7 @@ frmOrkest6e::frmOrkest6e()
           .image1 = {{1920, 5160, 3255, 2895}, "frmorkest6e.Image1.jpg"},
           .image2 = {{7200, 5280, 4455, 2895}, "frmorkest6e.Image2.gif"},
           .leaveCaption = "&Verder",
-          .next = [] { Go::createAndShow<frmOrkest6e2>(); },
+          .leave = [] { Go::createAndShow<frmOrkest6e2>(); },
       })
 {
 }

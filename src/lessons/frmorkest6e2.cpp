@@ -8,7 +8,7 @@ frmOrkest6e2::frmOrkest6e2()
           .image1 = {{1920, 5160, 3255, 2895}, "frmorkest6e2.Image1.gif"},
           .image2 = {{7080, 5160, 4455, 2895}, "frmorkest6e2.Image2.wmf"},
           .leaveCaption = "&Verder",
-          .next = [] { Go::createAndShow<frmOrkest6e3>(); },
+          .leave = [] { Go::createAndShow<frmOrkest6e3>(); },
       })
 {
 }

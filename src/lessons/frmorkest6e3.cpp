@@ -10,7 +10,7 @@ frmOrkest6e3::frmOrkest6e3()
           .image1 = {{7920, 5160, 3615, 2895}, "frmorkest6e3.Image1.gif"},
           .image2 = {{1920, 5160, 3255, 2895}, "frmorkest6e3.Image2.gif", true},
           .leaveCaption = "&Verder",
-          .next = [] { Go::createAndShow<frmOrkest6e4>(); },
+          .leave = [] { Go::createAndShow<frmOrkest6e4>(); },
       })
 {
 }

@@ -12,7 +12,7 @@ frmOrkest6e4::frmOrkest6e4()
           .image1 = {{7080, 5160, 4455, 2775}, "frmorkest6e4.Image1.gif"},
           .image2 = {{1920, 5280, 3255, 2775}, "frmorkest6e4.Image2.gif", true},
           .leaveCaption = "&Sluiten",
-          .next = [] { Go::createAndShow<frmOrkest5>(); },
+          .leave = [] { Go::createAndShow<frmOrkest5>(); },
       })
 {
 }
@@ -27,6 +27,6 @@ void frmOrkest6e4::extras()
 void frmOrkest6e4::Image1_Click()
 {
     Go::createAndShow<frmOrkest6e5>();
-    Muziek::WisselMuziek();
+    Muziek::StilOmTeLuisteren();
     unload();
 }

@@ -16,10 +16,4 @@ public:
 
 protected:
     void extras() override;
-
-private:
-    void lbl40_Click();
-    void lbl90_Click();
-    void lbl190_Click();
-    void lbl240_Click();
 };

@@ -21,13 +21,4 @@ public:
 
 protected:
     void extras() override;
-
-private:
-    void lblA_Click();
-    void lblB_Click();
-    void lblC_Click();
-    void lblD_Click();
-    void lblE_Click();
-    void lblF_Click();
-    void lblG_Click();
 };

@@ -8,7 +8,7 @@ frmOrkest6f::frmOrkest6f()
           .image1 = {{1920, 5160, 3255, 2895}, "frmorkest6f.Image1.gif", true},
           .image2 = {{7080, 5160, 4455, 2895}, "frmorkest6f.Image2.wmf"},
           .leaveCaption = "&Verder",
-          .next = [] { Go::createAndShow<frmOrkest6f2>(); },
+          .leave = [] { Go::createAndShow<frmOrkest6f2>(); },
           .first = First::WordList,
       })
 {

@@ -9,7 +9,7 @@ frmOrkest6f3::frmOrkest6f3()
           .image1 = {{1920, 5160, 3255, 2895}, "frmorkest6f3.Image1.jpg", true},
           .image2 = {{6960, 5160, 4575, 2895}, "frmorkest6f3.Image2.gif"},
           .leaveCaption = "&Verder",
-          .next = [] { Go::createAndShow<frmOrkest6f4>(); },
+          .leave = [] { Go::createAndShow<frmOrkest6f4>(); },
           .first = First::WordList,
       })
 {

@@ -9,7 +9,7 @@ frmOrkest6f4::frmOrkest6f4()
           .image1 = {{1920, 5160, 3255, 2895}, "frmorkest6f4.Image1.gif", true},
           .image2 = {{6960, 5160, 4575, 2895}, "frmorkest6f4.Image2.wmf"},
           .leaveCaption = "&Verder",
-          .next = [] { Go::createAndShow<frmOrkest6f5>(); },
+          .leave = [] { Go::createAndShow<frmOrkest6f5>(); },
           .first = First::WordList,
       })
 {

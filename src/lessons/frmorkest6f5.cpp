@@ -10,7 +10,7 @@ frmOrkest6f5::frmOrkest6f5()
           .image1 = {{1920, 5160, 3255, 2895}, "frmorkest6f5.Image1.gif", true},
           .image2 = {{7080, 5160, 4455, 2895}, "frmorkest6f5.Image2.wmf"},
           .leaveCaption = "&Verder",
-          .next = [] { Go::createAndShow<frmOrkest6f6>(); },
+          .leave = [] { Go::createAndShow<frmOrkest6f6>(); },
           .first = First::WordList,
       })
 {
@@ -27,6 +27,6 @@ void frmOrkest6f5::extras()
 void frmOrkest6f5::Image2_Click()
 {
     Go::createAndShow<frmOrkest6f5b>();
-    Muziek::WisselMuziek();
+    Muziek::StilOmTeLuisteren();
     unload();
 }

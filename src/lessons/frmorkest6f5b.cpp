@@ -110,6 +110,6 @@ void frmOrkest6f5b::cmdEinde_Click()
 {
     Muziek::StopEffect();
     Go::createAndShow<frmOrkest6f5>();
-    Muziek::WisselMuziek();
+    Muziek::NaHetLuisteren();
     unload();
 }

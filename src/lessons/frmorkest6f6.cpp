@@ -9,7 +9,7 @@ frmOrkest6f6::frmOrkest6f6()
           .image1 = {{1920, 5160, 3255, 2895}, "frmorkest6f6.Image1.gif", true},
           .image2 = {{7080, 5160, 4455, 2895}, "frmorkest6f6.Image2.wmf"},
           .leaveCaption = "&Verder",
-          .next = [] { Go::createAndShow<frmOrkest6f7>(); },
+          .leave = [] { Go::createAndShow<frmOrkest6f7>(); },
           .first = First::WordList,
       })
 {

@@ -1,37 +1,35 @@
 #include "frmorkest7d.h"
 
-#include "contentpaths.h"
+#include "contentpictures.h"
 #include "frmorkest5.h"
 #include "frmorkest8d.h"
 
 using Layout::Weight::Bold;
 
-// One instrument of the gallery: its picture, the file it is read from, and its red name,
-// which stands on or just under the picture's lower edge.
-struct frmOrkest7d::Instrument {
-    Ctl<Image> frmOrkest7d::*pic;
-    Layout::Twips where;
-    const char* file; // in the folder Beeld2, spelled exactly so
-    void (frmOrkest7d::*click)();
-    Ctl<Label> frmOrkest7d::*name;
-    const char* caption;
-    Layout::Twips nameAt;
-};
-
 using F = frmOrkest7d;
 
-// Row N is instrument N of the description screen's table.
+// Mechanical instruments first (1 to 6), then the electric and electronic ones.
 const frmOrkest7d::Instrument frmOrkest7d::Instruments[] = {
-    {&F::pic1, {240, 1320, 1935, 1815}, "\\carillon2.gif", &F::pic1_Click, &F::Label1, "carillon", {720, 2880, 1095, 375}},
-    {&F::pic2, {240, 4320, 2655, 2775}, "\\pianola2.gif", &F::pic2_Click, &F::Label6, "pianola", {600, 6840, 1215, 375}},
-    {&F::pic3, {5040, 1200, 2295, 2055}, "\\draaiorgel2.gif", &F::pic3_Click, &F::Label3, "draaiorgel", {5400, 3240, 1575, 375}},
-    {&F::pic4, {9360, 1200, 2295, 2295}, "\\speeldoos2.gif", &F::pic4_Click, &F::Label7, "speeldoos", {9240, 3360, 1575, 375}},
-    {&F::pic5, {7080, 1200, 2415, 1935}, "\\draailier2.gif", &F::pic5_Click, &F::Label5, "draailier", {7920, 2640, 1455, 375}},
-    {&F::pic6, {4440, 3600, 3495, 3615}, "\\orchestrion2.gif", &F::pic6_Click, &F::lblOrkest, "orchestrion", {5280, 7080, 1935, 375}},
-    {&F::pic7, {2280, 1560, 2895, 1815}, "\\synthesizer.WMF", &F::pic7_Click, &F::Label4, "synthesizer", {3240, 3120, 1695, 375}},
-    {&F::pic8, {3120, 3840, 975, 3015}, "\\elekgitaar.WMF", &F::pic8_Click, &F::Label8, "elektrische gitaar", {2880, 6960, 1575, 735}},
-    {&F::pic9, {8280, 3480, 975, 3255}, "\\basgitaar.WMF", &F::pic9_Click, &F::Label9, "basgitaar", {8160, 6720, 1455, 375}},
-    {&F::pic10, {9240, 4080, 2415, 2055}, "\\vibrafoon2.gif", &F::pic10_Click, &F::Label10, "vibrafoon", {9600, 6000, 1575, 375}},
+    {&F::pic1, {240, 1320, 1935, 1815}, "\\carillon2.gif", &F::pic1_Click, &F::Label1, "carillon", {720, 2880, 1095, 375},
+     "\\carillon.gif", "\\Geluid2\\carillon.mp3"},
+    {&F::pic2, {240, 4320, 2655, 2775}, "\\pianola2.gif", &F::pic2_Click, &F::Label6, "pianola", {600, 6840, 1215, 375},
+     "\\pianola.gif", "\\Geluid2\\pianola.mid"},
+    {&F::pic3, {5040, 1200, 2295, 2055}, "\\draaiorgel2.gif", &F::pic3_Click, &F::Label3, "draaiorgel", {5400, 3240, 1575, 375},
+     "\\draaiorgel.gif", "\\Geluid2\\draaiorgel.mp3"},
+    {&F::pic4, {9360, 1200, 2295, 2295}, "\\speeldoos2.gif", &F::pic4_Click, &F::Label7, "speeldoos", {9240, 3360, 1575, 375},
+     "\\speeldoos.gif", "\\Geluid2\\speeldoos.mid"},
+    {&F::pic5, {7080, 1200, 2415, 1935}, "\\draailier2.gif", &F::pic5_Click, &F::Label5, "draailier", {7920, 2640, 1455, 375},
+     "\\draailier.gif", "\\Geluid2\\draailier.mp3"},
+    {&F::pic6, {4440, 3600, 3495, 3615}, "\\orchestrion2.gif", &F::pic6_Click, &F::lblOrkest, "orchestrion",
+     {5280, 7080, 1935, 375}, "\\orchestrion.gif", "\\Geluid2\\orchestrion.mp3"},
+    {&F::pic7, {2280, 1560, 2895, 1815}, "\\synthesizer.WMF", &F::pic7_Click, &F::Label4, "synthesizer",
+     {3240, 3120, 1695, 375}, "\\synthesizer.gif", "\\Geluid2\\synthesizer.mp3"},
+    {&F::pic8, {3120, 3840, 975, 3015}, "\\elekgitaar.WMF", &F::pic8_Click, &F::Label8, "elektrische gitaar",
+     {2880, 6960, 1575, 735}, "\\elekgitaar.gif", "\\Geluid2\\elekgitaar.mp3"},
+    {&F::pic9, {8280, 3480, 975, 3255}, "\\basgitaar.WMF", &F::pic9_Click, &F::Label9, "basgitaar", {8160, 6720, 1455, 375},
+     "\\basgitaar.gif", "\\Geluid2\\basgitaar.mp3"},
+    {&F::pic10, {9240, 4080, 2415, 2055}, "\\vibrafoon2.gif", &F::pic10_Click, &F::Label10, "vibrafoon",
+     {9600, 6000, 1575, 375}, "\\vibrafoon.gif", "\\Geluid2\\vibrafoon.mp3"},
 };
 
 void frmOrkest7d::build()
@@ -39,7 +37,7 @@ void frmOrkest7d::build()
     chapterFrame(QStringLiteral("KLIK OP EEN AFBEELDING voor uitleg over het instrument :"), 10575);
     // Empty until the screen loads; stretched to their boxes, proportions not kept.
     for (const Instrument& i : Instruments)
-        on(image(this->*i.pic, i.where)->stretch(), &Image::Click, i.click);
+        on(image(this->*i.pic, i.pictureAt)->stretch(), &Image::Click, i.click);
     // Only the pictures react to clicks; the names pair with them by place alone.
     for (const Instrument& i : Instruments)
         label(this->*i.name, QString::fromLatin1(i.caption), i.nameAt)
@@ -51,12 +49,10 @@ void frmOrkest7d::build()
 // Read anew at every load, in the order pic1 … pic10.
 void frmOrkest7d::Form_Load()
 {
-    QStringList paths;
+    QList<ContentPictures::Shown> pictures;
     for (const Instrument& i : Instruments)
-        paths << ContentPaths::join(ContentPaths::pictureBase(), QStringLiteral("\\Beeld2") + QString::fromLatin1(i.file));
-    const QList<Picture> pictures = Picture::loadAll(paths);
-    for (qsizetype k = 0; k < pictures.size(); ++k)
-        (this->*Instruments[k].pic)->setPicture(pictures[k]);
+        pictures.append({this->*i.pic, QString::fromLatin1(i.galleryPicture)});
+    ContentPictures::load(QStringLiteral("\\Beeld2"), pictures);
 }
 
 void frmOrkest7d::pic1_Click() { pick(1); }

@@ -28,6 +28,25 @@ public:
     Ctl<Label> Label9{this, "Label9"};
     Ctl<Label> Label10{this, "Label10"};
 
+    // The ten instruments, one row each, in the order of the pictures: what the gallery
+    // shows, and what the description and the listening screen take. The registers
+    // txtOrkest1 and txtOrkest2 hold row N as the text of N, "1" to "10".
+    struct Instrument {
+        Ctl<Image> frmOrkest7d::*pic;
+        Layout::Twips pictureAt;
+        const char* galleryPicture; // in the folder Beeld2, spelled exactly so; stretched
+        void (frmOrkest7d::*click)();
+        Ctl<Label> frmOrkest7d::*name; // red, on or just under the picture's lower edge
+        const char* caption;
+        Layout::Twips nameAt;
+        const char* listeningPicture; // in the folder Beeld3; shown at its own size
+        const char* sound;            // under the media base
+    };
+    static const Instrument Instruments[10];
+
+    // Only the orchestrion (row 6) can be looked into.
+    static constexpr const char* Orchestrion = "6";
+
 protected:
     void build() override;
     void Form_Load() override;
@@ -48,6 +67,5 @@ private:
     // Opens the description of instrument `n` (1 to 10).
     void pick(int n);
 
-    struct Instrument;
-    static const Instrument Instruments[10];
+
 };

@@ -2,44 +2,28 @@
 
 #include "builtin.h"
 #include "contentpaths.h"
+#include "frmorkest7d.h"
 #include "frmorkest9d.h"
 
 #include <span>
 
-using Layout::Weight::Bold;
-
 namespace {
 
-// The instruments by their gallery index, which the registers hold as text.
-struct Instrument {
-    const char* index;
-    const char* picture; // in the folder Beeld3; shown at its own size
-    const char* sound;   // under the media base
-};
+using Instrument = frmOrkest7d::Instrument;
 
-const Instrument Instruments[] = {
-    {"1", "\\carillon.gif", "\\Geluid2\\carillon.mp3"},
-    {"2", "\\pianola.gif", "\\Geluid2\\pianola.mid"},
-    {"3", "\\draaiorgel.gif", "\\Geluid2\\draaiorgel.mp3"},
-    {"4", "\\speeldoos.gif", "\\Geluid2\\speeldoos.mid"},
-    {"5", "\\draailier.gif", "\\Geluid2\\draailier.mp3"},
-    {"6", "\\orchestrion.gif", "\\Geluid2\\orchestrion.mp3"},
-    {"7", "\\synthesizer.gif", "\\Geluid2\\synthesizer.mp3"},
-    {"8", "\\elekgitaar.gif", "\\Geluid2\\elekgitaar.mp3"},
-    {"9", "\\basgitaar.gif", "\\Geluid2\\basgitaar.mp3"},
-    {"10", "\\vibrafoon.gif", "\\Geluid2\\vibrafoon.mp3"},
-};
-
-// Only the orchestrion can be looked into.
-const QLatin1StringView Orchestrion("6");
-
-// Sets the picture of row `i` into the listening screen when txtOrkest1 names that row.
-void showPicture(const Instrument& i)
+// The register holds row N as the text of N: row k (from 0) answers to the text of k + 1.
+bool names(const Ctl<TextBox>& reg, const Instrument& row)
 {
-    if (start().txtOrkest1->text() != QLatin1StringView(i.index))
+    return reg->text() == QString::number(&row - frmOrkest7d::Instruments + 1);
+}
+
+// Sets the listening picture of `row` into the listening screen when txtOrkest1 names that row.
+void showPicture(const Instrument& row)
+{
+    if (!names(start().txtOrkest1, row))
         return;
-    const Picture picture = Picture::load(
-        ContentPaths::join(ContentPaths::pictureBase(), QStringLiteral("\\Beeld3") + QString::fromLatin1(i.picture)));
+    const Picture picture =
+        Picture::load(ContentPaths::picture(QStringLiteral("\\Beeld3"), QString::fromLatin1(row.listeningPicture)));
     start().eenForm->control(QStringLiteral("imgInstrument"))->setProperty("Picture", QVariant::fromValue(picture));
 }
 
@@ -48,8 +32,7 @@ void showPicture(const Instrument& i)
 void frmOrkest8d::build()
 {
     chapterFrame(QStringLiteral("Klik op de knop 'Verder' voor een afbeelding en het geluid."));
-    textBox(txtInfo, QString(), {360, 1200, 11295, 5535}, TextBox::MultiLine)
-        ->readOnly()->verticalScrollBar()->border(true)->colours(Colour::LightYellow, Colour::Red)->arial(14.25, Bold);
+    readingField(txtInfo, QString(), {360, 1200, 11295, 5535});
     image(Image1, {360, 6840, 11145, 555})->stretch()->picture(BuiltIn::picture(QStringLiteral("frmorkest8d.Image1.gif")));
     // The ten descriptions, never seen themselves: the gallery copies one into txtInfo.
     Ctl<TextBox>* descriptions[] = {&txt1, &txt2, &txt3, &txt4, &txt5, &txt6, &txt7, &txt8, &txt9, &txt10};
@@ -75,7 +58,7 @@ void frmOrkest8d::cmdMediaPlayer_Click()
 // picture is set and before the sound starts.
 void frmOrkest8d::cmdEinde_Click()
 {
-    Muziek::WisselMuziek();
+    Muziek::StilOmTeLuisteren();
     Go::createAndShow<frmOrkest9d>();
     start().txtOrkest2->setText(start().txtOrkest1->text());
     KiesGeluid();
@@ -86,9 +69,9 @@ void frmOrkest8d::cmdEinde_Click()
 
 void frmOrkest8d::KiesGeluid()
 {
-    for (const Instrument& i : Instruments) {
-        if (start().txtOrkest2->text() == QLatin1StringView(i.index))
-            Muziek::SetEffect(QString::fromLatin1(i.sound));
+    for (const Instrument& row : frmOrkest7d::Instruments) {
+        if (names(start().txtOrkest2, row))
+            Muziek::SetEffect(QString::fromLatin1(row.sound));
     }
 }
 
@@ -96,9 +79,10 @@ void frmOrkest8d::KiesGeluid()
 // its label (each made available, then shown), then the pictures of the electric ones.
 void frmOrkest8d::KiesAfbeelding()
 {
-    for (const Instrument& i : std::span(Instruments).first(6))
-        showPicture(i);
-    if (start().txtOrkest2->text() == Orchestrion) {
+    const std::span<const Instrument> instruments(frmOrkest7d::Instruments);
+    for (const Instrument& row : instruments.first(6))
+        showPicture(row);
+    if (start().txtOrkest2->text() == QLatin1StringView(frmOrkest7d::Orchestrion)) {
         Form& listening = *start().eenForm;
         for (const char* name : {"Command1", "Label3"}) {
             QObject* control = listening.control(QString::fromLatin1(name));
@@ -106,6 +90,6 @@ void frmOrkest8d::KiesAfbeelding()
             control->setProperty("Visible", true);
         }
     }
-    for (const Instrument& i : std::span(Instruments).last(4))
-        showPicture(i);
+    for (const Instrument& row : instruments.last(4))
+        showPicture(row);
 }

@@ -49,6 +49,6 @@ void frmOrkest9d::cmdEinde_Click()
 {
     Muziek::StopEffect();
     Go::createAndShow<frmOrkest7d>();
-    Muziek::WisselMuziek();
+    Muziek::NaHetLuisteren();
     unload();
 }

@@ -1,6 +1,6 @@
 #include "scoregallery.h"
 
-#include "contentpaths.h"
+#include "contentpictures.h"
 
 namespace {
 
@@ -32,12 +32,10 @@ void ScoreGallery::build()
 void ScoreGallery::Form_Load()
 {
     Ctl<Image>* frames[] = {&img1, &img2, &img3, &img4};
-    QStringList paths;
+    QList<ContentPictures::Shown> scores;
     for (int i = 0; i < 4 && gallery.files[i]; ++i)
-        paths << ContentPaths::join(ContentPaths::pictureBase(), QStringLiteral("\\Beeld") + QString::fromLatin1(gallery.files[i]));
-    const QList<Picture> pictures = Picture::loadAll(paths);
-    for (qsizetype i = 0; i < pictures.size(); ++i)
-        (*frames[i])->setPicture(pictures[i]);
+        scores.append({*frames[i], QString::fromLatin1(gallery.files[i])});
+    ContentPictures::load(QStringLiteral("\\Beeld"), scores);
 }
 
 void ScoreGallery::cmdEinde_Click()

@@ -33,8 +33,7 @@ void frmEinde::build()
 
 void frmEinde::Form_Load()
 {
-    imgKat->setPicture(Picture::load(ContentPaths::join(ContentPaths::pictureBase(),
-                                                        QStringLiteral("\\Beeld") + QStringLiteral("\\kat1.gif"))));
+    imgKat->setPicture(Picture::load(ContentPaths::picture(QStringLiteral("\\Beeld"), QStringLiteral("\\kat1.gif"))));
 }
 
 void frmEinde::Timer1_Timer()

@@ -7,7 +7,6 @@
 #include "frminfo.h"
 #include "frmorkest5.h"
 #include "msgbox.h"
-#include "muziek.h"
 #include "toonland.h"
 #include "transitions.h"
 
@@ -63,8 +62,7 @@ void frmStart::build()
 void frmStart::Form_Load()
 {
     txtMuziek->setText(QStringLiteral("1"));
-    imgKat->setPicture(Picture::load(ContentPaths::join(ContentPaths::pictureBase(),
-                                                        QStringLiteral("\\Beeld") + QStringLiteral("\\kat1.gif"))));
+    imgKat->setPicture(Picture::load(ContentPaths::picture(QStringLiteral("\\Beeld"), QStringLiteral("\\kat1.gif"))));
     Muziek::StartMuziek(MediaPlayer1->player());
 }
 

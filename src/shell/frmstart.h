@@ -37,6 +37,9 @@ public:
     // The screen most recently created or chosen by a transition.
     QPointer<Form> eenForm;
 
+    // The way into a listening screen silenced the background music, so the way out brings it back.
+    bool silencedForListening = false;
+
 protected:
     void build() override;
     void Form_Load() override;

@@ -2,6 +2,7 @@
 
 #include "builtin.h"
 #include "frmlijst.h"
+#include "muziek.h"
 #include "returncodes.h"
 #include "toonland.h"
 
@@ -22,13 +23,17 @@ Label* ChapterScreen::hint(Ctl<Label>& c, const QString& caption, Layout::Twips 
     return label(c, caption, where)->colours(Colour::LightGreen, Colour::Blue)->arial(points, Bold);
 }
 
+TextBox* ChapterScreen::readingField(Ctl<TextBox>& c, const QString& text, Layout::Twips where)
+{
+    return textBox(c, text, where, TextBox::MultiLine)
+        ->readOnly()->verticalScrollBar()->border(true)->colours(Colour::LightYellow, Colour::Red)->arial(14.25, Bold);
+}
+
 void LessonPage::build()
 {
     chapterFrame(QString::fromUtf8(page.heading), page.headingWidth);
     const QString type = QString::fromLatin1(metaObject()->className()).toLower();
-    textBox(Text1, BuiltIn::text(type + QStringLiteral(".Text1")), {360, 1320, 11175, page.bodyHeight},
-            TextBox::MultiLine)
-        ->readOnly()->verticalScrollBar()->border(true)->colours(Colour::LightYellow, Colour::Red)->arial(14.25, Bold);
+    readingField(Text1, BuiltIn::text(type + QStringLiteral(".Text1")), {360, 1320, 11175, page.bodyHeight});
     for (auto [control, picture] : {std::pair{&Image1, &page.image1}, std::pair{&Image2, &page.image2}}) {
         Image* shown = image(*control, picture->where)->stretch()->picture(BuiltIn::picture(QString::fromLatin1(picture->file)));
         if (picture->border)
@@ -54,13 +59,19 @@ void LessonPage::cmdLijst_Click()
 
 void LessonPage::cmdEinde_Click()
 {
-    using enum Leaving;
-    if (page.leaving == StopEffect || page.leaving == StopEffectMusicBack)
-        Muziek::StopEffect();
-    page.next();
-    if (page.leaving == ChapterEndWaltz)
-        Muziek::SetAchtergrond(QStringLiteral("\\Geluid\\wals2.mid"));
-    if (page.leaving == StopEffectMusicBack || page.leaving == ChapterEndWaltz)
-        Muziek::WisselMuziek();
+    page.leave();
     unload();
+}
+
+Label* LessonPage::redLabel(Ctl<Label>& c, const char* caption, Layout::Twips where)
+{
+    return label(c, QString::fromLatin1(caption), where)->colours(Colour::LightGreen, Colour::Red)->arial(27.75, Bold);
+}
+
+// A second click, on the same label or another, starts the sound again from its beginning.
+void LessonPage::playsOnClick(Label* label, const char* sound)
+{
+    connect(label, &Label::Click, this, [sound] {
+        Program::dispatch([sound] { Muziek::SpeelEffect(QString::fromLatin1(sound)); });
+    });
 }

@@ -36,6 +36,9 @@ protected:
 
     // A blue hint label ("Klik op …") in the heading's colours.
     Label* hint(Ctl<Label>& c, const QString& caption, Layout::Twips where, qreal points = 15.75);
+
+    // The light-yellow reading field: multi-line, read-only, scrolling, red bold text.
+    TextBox* readingField(Ctl<TextBox>& c, const QString& text, Layout::Twips where);
 };
 
 // A lesson page: the frame, a scrolling body text, two pictures, the word-list button and
@@ -59,14 +62,6 @@ public:
     // Which button holds the focus on a freshly shown page, so Enter presses it.
     enum class First { WordList, Leave };
 
-    // The sound steps that come with leaving a page.
-    enum class Leaving {
-        Quietly,            // no sound step
-        StopEffect,         // stop the effect, then move on (inside the metronome pair)
-        StopEffectMusicBack, // stop the effect, move on, toggle the background back
-        ChapterEndWaltz,    // move on, the waltz as background piece, toggle it
-    };
-
     struct Row {
         const char* heading;
         int headingWidth = 11175;
@@ -74,8 +69,9 @@ public:
         BuiltInPicture image1;
         BuiltInPicture image2;
         const char* leaveCaption;  // "&Verder" or "&Sluiten"
-        void (*next)();            // create and show the screen the page leads to
-        Leaving leaving = Leaving::Quietly;
+        // What "&Verder" or "&Sluiten" does before the page is unloaded: create and show the
+        // screen the page leads to, with the sound steps that go with it, in their order.
+        void (*leave)();
         First first = First::Leave;
     };
 
@@ -85,10 +81,28 @@ protected:
     // The page's own controls (hint labels, clickable numbers), placed over the pictures.
     virtual void extras() {}
 
+    // A large red number or letter over a drawing: a click plays its sound on the effect player.
+    template <class Screen>
+    struct SoundLabel {
+        Ctl<Label> Screen::*control;
+        const char* caption;
+        Layout::Twips where;
+        const char* sound; // under the media base
+    };
+
+    template <class Screen>
+    void soundLabels(std::initializer_list<SoundLabel<Screen>> rows)
+    {
+        for (const SoundLabel<Screen>& row : rows)
+            playsOnClick(redLabel(static_cast<Screen*>(this)->*row.control, row.caption, row.where), row.sound);
+    }
+
 private:
     void build() final;
     void cmdLijst_Click();
     void cmdEinde_Click();
+    Label* redLabel(Ctl<Label>& c, const char* caption, Layout::Twips where);
+    void playsOnClick(Label* label, const char* sound);
 
     const Row page;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
-// The transition steps as the handlers write them, over the start screen's slot eenForm,
-// and the sound steps over its two players.
+// The transition steps as the handlers write them, over the start screen's slot eenForm;
+// the sound steps come with them.
 
 #include "frmstart.h"
+#include "muziek.h"
 
 namespace Go {
 
@@ -38,21 +39,3 @@ T& showByName()
 }
 
 } // namespace Go
-
-namespace Muziek {
-
-// The toggle over the start screen's register txtMuziek and background player.
-void WisselMuziek();
-
-// The background player is given another piece: media base + `relative`.
-void SetAchtergrond(const QString& relative);
-
-// The effect sequence: stop the effect player, give it media base + `relative`, play.
-void SpeelEffect(const QString& relative);
-
-// The sequence's three steps, for handlers that choose the file between stop and play.
-void StopEffect();
-void SetEffect(const QString& relative);
-void PlayEffect();
-
-} // namespace Muziek

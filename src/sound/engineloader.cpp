@@ -4,9 +4,9 @@
 // the splash window.
 
 #include "engineloader.h"
+#include "contentpaths.h"
 #include "player.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <dlfcn.h>
@@ -46,7 +46,7 @@ void loadEngineInBackground()
 {
     if (loading().valid())
         return;
-    const QByteArray file = QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1String(EngineFile));
+    const QByteArray file = QFile::encodeName(ContentPaths::programFolder() + QLatin1String(EngineFile));
     loading() = std::async(std::launch::async, load, file).share();
 }
 

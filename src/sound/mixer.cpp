@@ -43,7 +43,7 @@ void giveBack(Voice& v, Source* s)
 void takeCommands(Voice& v, int passes)
 {
     const Control c = Control::unpack(v.control.load(std::memory_order_acquire));
-    if (c.gen != v.currentGen) {
+    if (!c.sameFile(v.currentGen)) {
         if (Source* s = v.pending.exchange(nullptr, std::memory_order_acq_rel)) {
             if (v.current) {
                 v.current->stop();
@@ -59,7 +59,7 @@ void takeCommands(Voice& v, int passes)
         return;
     v.appliedSeq = c.seq;
     // A word about an older file than the one now loaded is stale: a new file starts stopped.
-    if (!v.current || c.gen != v.currentGen)
+    if (!v.current || !c.sameFile(v.currentGen))
         return;
     if (c.play) {
         v.current->start(passes);

@@ -4,8 +4,13 @@
 #include "synthsettings.h"
 #include "voice.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fluidsynth.h>
 #ifdef __GLIBC__
@@ -15,8 +20,9 @@
 #include <syn123.h>
 
 #include <algorithm>
-#include <mutex>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -65,21 +71,87 @@ void quietFluidSynth()
 // ---------------------------------------------------------------------------------------
 // SoundFont
 
-QString soundFontPath()
+namespace {
+
+// Our bank, beside the program (the build stages it, the package installs it).
+constexpr char OwnBank[] = "/soundfont/tonivers2.sf2";
+
+// Says once on standard error that the setting was not used, and why. Later calls with the
+// same setting and the same reason stay quiet; a new reason is news again.
+void complainOnce(const QString& setting, const QString& why, const QString& instead)
 {
-    const QString chosen = qEnvironmentVariable("TONIVERS_SOUNDFONT");
-    if (!chosen.isEmpty())
-        return QFileInfo(chosen).isFile() ? chosen : QString();
+    static std::mutex lock;
+    static QString last;
+    const QString said = setting + QLatin1Char('\n') + why;
+    const std::lock_guard<std::mutex> hold(lock);
+    if (said == last)
+        return;
+    last = said;
+    std::fprintf(stderr, "tonivers2: TONIVERS_SOUNDFONT=%s ignored: %s; playing MIDI with %s\n",
+                 QFile::encodeName(setting).constData(), why.toLocal8Bit().constData(),
+                 instead.isEmpty() ? "no SoundFont" : QFile::encodeName(instead).constData());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+QString defaultSoundFont()
+{
+    if (QCoreApplication::instance()) {
+        const QString own = QCoreApplication::applicationDirPath() + QLatin1String(OwnBank);
+        if (soundFontProblem(own).isEmpty())
+            return own;
+    }
     static const char* const installed[] = {
         "/usr/share/sounds/sf2/TimGM6mb.sf2",
         "/usr/share/sounds/sf2/FluidR3_GM.sf2",
         "/usr/share/sounds/sf2/default-GM.sf2",
     };
     for (const char* path : installed) {
-        if (QFileInfo(QString::fromLatin1(path)).isFile())
+        if (soundFontProblem(QString::fromLatin1(path)).isEmpty())
             return QString::fromLatin1(path);
     }
     return {};
+}
+
+QString soundFontProblem(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0)
+        return QStringLiteral("no such file");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("a folder, not a file");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("not a regular file (a device, a FIFO or a socket)");
+    if (st.st_size == 0)
+        return QStringLiteral("an empty file");
+    // A SoundFont is a RIFF file of the form "sfbk"; its first chunk says how long it is.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QStringLiteral("cannot be read");
+    unsigned char head[12] = {};
+    const ssize_t got = ::read(fd, head, sizeof head);
+    ::close(fd);
+    if (got != ssize_t(sizeof head) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "sfbk", 4) != 0)
+        return QStringLiteral("not a SoundFont");
+    const quint64 riff = quint64(head[4]) | quint64(head[5]) << 8 | quint64(head[6]) << 16 | quint64(head[7]) << 24;
+    if (riff + 8 > quint64(st.st_size))
+        return QStringLiteral("a SoundFont cut off");
+    return {};
+}
+
+QString soundFontPath()
+{
+    const QString chosen = qEnvironmentVariable("TONIVERS_SOUNDFONT");
+    if (chosen.isEmpty())
+        return defaultSoundFont();
+    const QString problem = soundFontProblem(chosen);
+    if (problem.isEmpty())
+        return chosen;
+    const QString instead = defaultSoundFont();
+    complainOnce(chosen, problem, instead);
+    return instead;
 }
 
 bool soundFontLoadsOnDemand(const QString& path)
@@ -148,6 +220,15 @@ Synth* makeSynth(int sampleRate, int channels, const QString& font, bool onDeman
     s->synth = new_fluid_synth(s->settings);
     if (s->synth && !font.isEmpty())
         s->font = fluid_synth_sfload(s->synth, QFile::encodeName(font).constData(), 1);
+    // A setting whose file looked like a SoundFont but does not load: the default instead.
+    if (s->synth && s->font < 0 && !font.isEmpty()) {
+        const QString instead = defaultSoundFont();
+        if (instead != font) {
+            complainOnce(font, QStringLiteral("FluidSynth cannot load it"), instead);
+            if (!instead.isEmpty())
+                s->font = fluid_synth_sfload(s->synth, QFile::encodeName(instead).constData(), 1);
+        }
+    }
 #ifdef __GLIBC__
     // Reading a SoundFont frees megabytes of working memory, which stay with the process
     // (in this thread's malloc arena) unless handed back: 5 MB of the start screen's memory.

@@ -36,14 +36,25 @@ struct Synth;
 void destroySynth(Synth* synth);
 
 // The control word the UI thread writes: a sequence number (every play and stop gets a new
-// one), the generation of the file it concerns, and whether it is a play.
+// one), the generation of the file it concerns, and whether it is a play. The word keeps only
+// the low GenBits of the generation, so a generation is compared with a word's only through
+// sameFile(), which looks at the same bits on both sides: after 2^24 file names the count
+// wraps and the two still agree.
 struct Control {
+    static constexpr int GenBits = 24;
+    static constexpr std::uint32_t GenMask = (std::uint32_t(1) << GenBits) - 1;
+
     std::uint64_t seq = 0;
     std::uint32_t gen = 0;
     bool play = false;
 
-    std::uint64_t pack() const { return (seq << 25) | (std::uint64_t(gen & 0xFFFFFF) << 1) | (play ? 1 : 0); }
-    static Control unpack(std::uint64_t w) { return {w >> 25, std::uint32_t((w >> 1) & 0xFFFFFF), (w & 1) != 0}; }
+    std::uint64_t pack() const { return (seq << (GenBits + 1)) | (std::uint64_t(gen & GenMask) << 1) | (play ? 1 : 0); }
+    static Control unpack(std::uint64_t w)
+    {
+        return {w >> (GenBits + 1), std::uint32_t((w >> 1) & GenMask), (w & 1) != 0};
+    }
+    // Whether this word concerns the file of generation `gen`.
+    bool sameFile(std::uint32_t fileGen) const { return gen == (fileGen & GenMask); }
 };
 
 struct Voice {

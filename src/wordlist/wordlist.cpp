@@ -1,10 +1,9 @@
 #include "wordlist.h"
 
+#include "contentfile.h"
 #include "contentpaths.h"
-#include "program.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <algorithm>
 
 namespace WordList {
 
@@ -36,9 +35,37 @@ constexpr char16_t Windows1252[256] = {
 
 constexpr char Separator = '|';
 
+// Ours is some 12 kB. The file is read whole on the UI thread each time the list opens; a
+// bound far above it (10,000 entries open in a few milliseconds, and 500,000 one-letter lines
+// still within a third of a second) keeps a stray file of gigabytes or an endless device from
+// freezing the screen while it fills memory.
+constexpr qint64 MaxFileBytes = 2 * 1024 * 1024;
+
+// Ours are at most some 20 and 250 characters. The list lays out and elides every entry
+// it paints and the meaning field wraps its whole text: a word of a megabyte (a line that
+// lost its breaks, a file of zeros left by a crash) froze the screen for seconds a key.
+constexpr qsizetype MaxWordLength = 100;
+constexpr qsizetype MaxMeaningLength = 2000;
+
+const QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
 bool endsLine(char c)
 {
     return c == '\r' || c == '\n';
+}
+
+// A field as text, cut to `limit` characters. Only as many bytes are decoded as can make
+// them: at most four a character in UTF-8, one in Windows-1252.
+QString field(QByteArrayView bytes, bool utf8, qsizetype limit)
+{
+    if (!utf8)
+        return fromWindows1252(bytes.first(std::min(bytes.size(), limit)));
+    QString text = QString::fromUtf8(bytes.first(std::min(bytes.size(), 4 * limit)));
+    if (text.size() > limit) {
+        // Never half a character: a pair of UTF-16 units stays whole or goes.
+        text.truncate(text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit);
+    }
+    return text;
 }
 
 } // namespace
@@ -59,6 +86,14 @@ QString fromWindows1252(QByteArrayView bytes)
 
 Entries parse(QByteArrayView bytes)
 {
+    // A file that is valid UTF-8 throughout was saved that way (today's editors do, often
+    // with a byte-order mark); any other is Windows-1252, as ours is. A Windows-1252 text
+    // with letters above 127 is practically never valid UTF-8 by chance: each such letter
+    // would have to be followed by the right continuation bytes.
+    const bool utf8 = bytes.isValidUtf8();
+    if (utf8 && bytes.startsWith(ByteOrderMark))
+        bytes = bytes.sliced(ByteOrderMark.size());
+
     Entries entries;
     const qsizetype size = bytes.size();
     qsizetype start = 0;
@@ -71,40 +106,36 @@ Entries parse(QByteArrayView bytes)
         while (end < size && !endsLine(bytes[end]))
             ++end;
         const QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
+        if (end + 1 < size && bytes[end] == '\r' && bytes[end + 1] == '\n')
+            ++start;
+
+        // An empty line is no entry: it has no word to find and no meaning to show (LF CR
+        // breaks and blank lines at the end leave them).
+        if (line.isEmpty())
+            continue;
 
         // Word up to the first "|", meaning up to the second; further fields are dropped.
-        // A line without "|" (an empty one too) becomes a word with an empty meaning, so
-        // both lists keep growing together.
+        // A line without "|" becomes a word with an empty meaning, so both lists keep
+        // growing together.
         const qsizetype first = line.indexOf(Separator);
         if (first < 0) {
-            entries.words.append(fromWindows1252(line));
+            entries.words.append(field(line, utf8, MaxWordLength));
             entries.meanings.append(QString());
         } else {
             qsizetype second = line.indexOf(Separator, first + 1);
             if (second < 0)
                 second = line.size();
-            entries.words.append(fromWindows1252(line.first(first)));
-            entries.meanings.append(fromWindows1252(line.sliced(first + 1, second - first - 1)));
+            entries.words.append(field(line.first(first), utf8, MaxWordLength));
+            entries.meanings.append(field(line.sliced(first + 1, second - first - 1), utf8, MaxMeaningLength));
         }
-
-        start = end + 1;
-        if (end + 1 < size && bytes[end] == '\r' && bytes[end + 1] == '\n')
-            ++start;
     }
     return entries;
 }
 
 Entries read(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile())
-        throw PlatformFailure(QStringLiteral("Het bestand is niet gevonden: %1").arg(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw PlatformFailure(QStringLiteral("Het bestand kan niet worden geopend: %1").arg(path));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw PlatformFailure(QStringLiteral("Het bestand kan niet worden gelezen: %1").arg(path));
-    return parse(bytes);
+    return parse(ContentFile::read(path, MaxFileBytes));
 }
 
 } // namespace WordList

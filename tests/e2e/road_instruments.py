@@ -33,7 +33,8 @@ def reference(stage, name):
 
 def rendered(stage, relative):
     """A background piece as the background player sounds it, from its beginning."""
-    font = os.environ.get("TONIVERS_SOUNDFONT") or next(f for f in FONTS if os.path.exists(f))
+    own = os.path.join(stage, "soundfont", "tonivers2.sf2")  # the bank beside the program comes first
+    font = os.environ.get("TONIVERS_SOUNDFONT") or next(f for f in [own] + FONTS if os.path.exists(f))
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "piece.raw")
         subprocess.run(["fluidsynth", "-n", "-i", "-q", "-r", str(RATE), "-g", "0.5", "-o", "synth.chorus.active=0",

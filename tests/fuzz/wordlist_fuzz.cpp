@@ -1,5 +1,6 @@
-// The word-list reader over any bytes: the two lists always as long as each other, and never
-// more characters than bytes (one byte, one character).
+// The word-list reader over any bytes: the two lists always as long as each other, never more
+// characters than bytes (one byte, one character; UTF-8 takes at least as many bytes as it
+// gives UTF-16 units), each entry within its cut, and no half of a character pair left at a cut.
 #include "wordlist.h"
 
 #include <cstdint>
@@ -16,8 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (entries.words.size() != entries.meanings.size())
         std::abort();
     qsizetype characters = 0;
-    for (qsizetype i = 0; i < entries.words.size(); ++i)
-        characters += entries.words[i].size() + entries.meanings[i].size();
+    for (qsizetype i = 0; i < entries.words.size(); ++i) {
+        const QString& word = entries.words[i];
+        const QString& meaning = entries.meanings[i];
+        characters += word.size() + meaning.size();
+        if (word.size() > 100 || meaning.size() > 2000)
+            std::abort();
+        for (const QString* text : {&word, &meaning})
+            if (!text->isEmpty() && text->back().isHighSurrogate())
+                std::abort();
+    }
     if (characters > qsizetype(size))
         std::abort();
     return 0;

@@ -3,6 +3,7 @@
 // label might read as markup or a mnemonic); each build must show its own values.
 
 #include "frmgebruik.h"
+#include "publishersettings.h"
 #include "lessonrun.h"
 #include "transitions.h"
 

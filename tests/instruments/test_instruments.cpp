@@ -171,42 +171,50 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("sound");
         QTest::addColumn<bool>("inside");
+        QTest::addColumn<QString>("galleryPicture");
+        QTest::addColumn<QString>("nameLabel");
         const struct {
             const char* name;
             const char* opening;
             const char* picture;
             const char* sound;
+            const char* galleryPicture;
+            const char* nameLabel;
         } rows[] = {
-            {"carillon", "Het carillon (ook 'beiaard' genoemd) is een mechanisch klokkenspel.", "carillon.gif", "carillon.mp3"},
+            {"carillon", "Het carillon (ook 'beiaard' genoemd) is een mechanisch klokkenspel.", "carillon.gif", "carillon.mp3",
+             "carillon2.gif", "Label1"},
             {"pianola", "In de 19de en het begin van de 20ste eeuw werden verschillende soorten automatische piano's",
-             "pianola.gif", "pianola.mid"},
-            {"draaiorgel", "Het draaiorgel is een mechanisch orgel.", "draaiorgel.gif", "draaiorgel.mp3"},
+             "pianola.gif", "pianola.mid", "pianola2.gif", "Label6"},
+            {"draaiorgel", "Het draaiorgel is een mechanisch orgel.", "draaiorgel.gif", "draaiorgel.mp3",
+             "draaiorgel2.gif", "Label3"},
             {"speeldoos", "De speeldoos is aan het einde van de 18de eeuw ontstaan in Zwitserland.", "speeldoos.gif",
-             "speeldoos.mid"},
+             "speeldoos.mid", "speeldoos2.gif", "Label7"},
             {"draailier", "Van een aantal traditionele instrumenten bestaan er al heel lang mechanische varianten.",
-             "draailier.gif", "draailier.mp3"},
+             "draailier.gif", "draailier.mp3", "draailier2.gif", "Label5"},
             {"orchestrion",
              "Meer ingewikkelde vormen van automatische instrumenten waren 'installaties' waarin meerdere instrumenten zaten",
-             "orchestrion.gif", "orchestrion.mp3"},
+             "orchestrion.gif", "orchestrion.mp3", "orchestrion2.gif", "lblOrkest"},
             {"synthesizer",
              "De synthesizer (ook 'keyboards' genoemd) is een elektronisch instrument, dat er uitziet als een orgel.",
-             "synthesizer.gif", "synthesizer.mp3"},
+             "synthesizer.gif", "synthesizer.mp3", "synthesizer.WMF", "Label4"},
             {"elektrische gitaar", "De elektrische gitaar (+/- 1 meter lang) gebruikt elektronica.", "elekgitaar.gif",
-             "elekgitaar.mp3"},
+             "elekgitaar.mp3", "elekgitaar.WMF", "Label8"},
             {"basgitaar", "De elektrische basgitaar (+/- 1,1 meter lang) gebruikt elektronica om het geluid te versterken.",
-             "basgitaar.gif", "basgitaar.mp3"},
+             "basgitaar.gif", "basgitaar.mp3", "basgitaar.WMF", "Label9"},
             {"vibrafoon", "Er zijn nog een aantal instrumenten, die elektrische varianten van traditionele",
-             "vibrafoon.gif", "vibrafoon.mp3"},
+             "vibrafoon.gif", "vibrafoon.mp3", "vibrafoon2.gif", "Label10"},
         };
         for (int i = 0; i < 10; ++i)
             QTest::newRow(rows[i].name) << i + 1 << QString::fromUtf8(rows[i].opening)
                                         << QString::fromLatin1(rows[i].picture) << QString::fromLatin1(rows[i].sound)
-                                        << (i + 1 == 6);
+                                        << (i + 1 == 6) << QString::fromLatin1(rows[i].galleryPicture)
+                                        << QString::fromLatin1(rows[i].nameLabel);
     }
 
-    // Picture N opens the description N ("10" is never taken for "1"), whose "Verder" shows
-    // the listening picture at its own size, plays the sound, and offers the inside view
-    // for the orchestrion alone. One screen in view at every step.
+    // Which file goes where: picture N of the gallery shows instrument N under its red name,
+    // and opens the description N ("10" is never taken for "1"), whose "Verder" shows the
+    // listening picture of the same instrument at its own size, plays its sound, and offers
+    // the inside view for the orchestrion alone. One screen in view at every step.
     void instrument()
     {
         QFETCH(int, n);
@@ -214,7 +222,16 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QString, sound);
         QFETCH(bool, inside);
-        pick(gallery(), n);
+        QFETCH(QString, galleryPicture);
+        QFETCH(QString, nameLabel);
+        frmOrkest7d& g = gallery();
+        const Picture shownInGallery = static_cast<Image*>(g.control(QStringLiteral("pic%1").arg(n)))->picture();
+        const Picture galleryFile = Picture::load(LessonRun::pictures(QStringLiteral("Beeld2/") + galleryPicture));
+        QCOMPARE(shownInGallery.description(), galleryFile.description());
+        QVERIFY(!shownInGallery.description().isEmpty());
+        QCOMPARE(shownInGallery.naturalSize(), galleryFile.naturalSize());
+        QCOMPARE(g.control(nameLabel)->property("Caption").toString(), QString::fromUtf8(QTest::currentDataTag()));
+        pick(g, n);
         auto* description = qobject_cast<frmOrkest8d*>(start().eenForm.data());
         QVERIFY(description);
         QCOMPARE(LessonRun::visibleScreens(), QStringList{QStringLiteral("frmOrkest8d")});
@@ -280,11 +297,10 @@ private slots:
                                          QStringLiteral("frmOrkest7d hidden | o1 10, info 'Er zijn'")}));
     }
 
-    // "Verder" on the description: the toggle first, the listening screen in view before
-    // txtOrkest2 is written, the sound given before the picture, for the orchestrion its
-    // button and label made available and then shown, the sound started, the description
-    // gone. The toggle silences a playing background and starts a stopped one, which then
-    // sounds with the instrument; with the music set off it stays silent.
+    // "Verder" on the description: the background silenced first, the listening screen in
+    // view before txtOrkest2 is written, the sound given before the picture, for the
+    // orchestrion its button and label made available and then shown, the sound started,
+    // the description gone. A background that had stopped stays stopped.
     void descriptionLeadsOn_data()
     {
         QTest::addColumn<int>("n");
@@ -309,7 +325,7 @@ private slots:
         QTest::newRow("orchestrion, background playing")
             << 6 << "1" << true << rows("stopped", "orchestrion.mp3", "380x282", "6");
         QTest::newRow("orchestrion, background already stopped")
-            << 6 << "1" << false << rows("playing", "orchestrion.mp3", "380x282", "6");
+            << 6 << "1" << false << rows("stopped", "orchestrion.mp3", "380x282", "6");
         QTest::newRow("vibraphone, background playing")
             << 10 << "1" << true << rows("stopped", "vibrafoon.mp3", "480x282", "10");
         QTest::newRow("vibraphone, music set off")
@@ -374,7 +390,7 @@ private slots:
     }
 
     // "Sluiten" on the listening screen silences the instrument at once, brings a new
-    // gallery, then toggles the background back (or off again, when the way in started it).
+    // gallery, then brings back the background the way in silenced.
     void listeningCloses_data()
     {
         QTest::addColumn<bool>("playingBefore");
@@ -390,15 +406,14 @@ private slots:
         if (!playingBefore)
             background().stop();
         frmOrkest9d& listening = listenTo(1);
-        QCOMPARE(stateWord(background()), playingBefore ? QStringLiteral("stopped") : QStringLiteral("playing"));
+        QCOMPARE(stateWord(background()), QStringLiteral("stopped"));
         Steps steps({QStringLiteral("frmOrkest7d"), QStringLiteral("frmOrkest9d")}, [] {
             return QStringLiteral("bg %1, fx %2, o1 %3, o2 %4")
                 .arg(stateWord(background()), player(effect()), reg(start().txtOrkest1), reg(start().txtOrkest2));
         });
         listening.cmdEinde->click();
-        const QString before = playingBefore ? QStringLiteral("stopped") : QStringLiteral("playing");
         QCOMPARE(steps.log, (QStringList{
-                                QStringLiteral("frmOrkest7d shown | bg %1, fx carillon.mp3 stopped, o1 1, o2 1").arg(before),
+                                QStringLiteral("frmOrkest7d shown | bg stopped, fx carillon.mp3 stopped, o1 1, o2 1"),
                                 QStringLiteral("frmOrkest9d hidden | bg %1, fx carillon.mp3 stopped, o1 1, o2 1").arg(after),
                             }));
         QCOMPARE(LessonRun::visibleScreens(), QStringList{QStringLiteral("frmOrkest7d")});

@@ -18,8 +18,11 @@
 #include "frmorkest6f3.h"
 #include "frmorkest6f4.h"
 #include "frmorkest6f5.h"
+#include "frmorkest6f5b.h"
 #include "frmorkest6f6.h"
 #include "frmorkest6f7.h"
+#include "frmorkest7d.h"
+#include "frmorkest9d.h"
 #include "lessonrun.h"
 #include "mediaplayer.h"
 
@@ -96,25 +99,27 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("leave");
-        const char* rows[][5] = {
-            {"Een woordje uitleg over de OVERIGE INSTRUMENTEN :", "51", "cmdLijst", "&Verder"},
-            {"Een woordje uitleg over de DIRIGENT:", "53", "cmdEinde", "&Verder"},
-            {"Nog wat meer uitleg over de DIRIGENT:", "54", "cmdEinde", "&Verder"},
-            {"Een woordje uitleg over de PARTITUUR :", "55", "cmdEinde", "&Verder"},
-            {"Een woordje uitleg over het STEMMEN :", "56", "cmdEinde", "&Sluiten"},
-            {"Een woordje uitleg over het STEMMEN :", "57", "cmdEinde", "&Verder"},
-            {"Een woordje uitleg over het STEMMEN :", "58", "cmdEinde", "&Sluiten"},
-            {"Een woordje uitleg over de MENSELIJKE STEM :", "65", "cmdLijst", "&Verder"},
-            {"Een woordje uitleg over de MENSELIJKE STEM : ADEM", "66", "cmdLijst", "&Verder"},
-            {"Een woordje uitleg over de MENSELIJKE STEM : STEMBANDEN", "67", "cmdLijst", "&Verder"},
-            {"Een beetje uitleg over de MENSELIJKE STEM : STEMREGISTERS", "68", "cmdLijst", "&Verder"},
-            {"Een beetje uitleg over de MENSELIJKE STEM : STEMSOORTEN", "69", "cmdLijst", "&Verder"},
-            {"Een woordje uitleg over de MENSELIJKE STEM : RESONANTIE", "70", "cmdLijst", "&Verder"},
-            {"Een woordje uitleg over de MENSELIJKE STEM : ARTICULATIE", "71", "cmdLijst", "&Sluiten"},
+        QTest::addColumn<QString>("next");
+        const char* rows[][6] = {
+            {"Een woordje uitleg over de OVERIGE INSTRUMENTEN :", "51", "cmdLijst", "&Verder", "frmOrkest7d"},
+            {"Een woordje uitleg over de DIRIGENT:", "53", "cmdEinde", "&Verder", "frmOrkest6e2"},
+            {"Nog wat meer uitleg over de DIRIGENT:", "54", "cmdEinde", "&Verder", "frmOrkest6e3"},
+            {"Een woordje uitleg over de PARTITUUR :", "55", "cmdEinde", "&Verder", "frmOrkest6e4"},
+            {"Een woordje uitleg over het STEMMEN :", "56", "cmdEinde", "&Sluiten", "frmOrkest5"},
+            {"Een woordje uitleg over het STEMMEN :", "57", "cmdEinde", "&Verder", "frmOrkest6e6"},
+            {"Een woordje uitleg over het STEMMEN :", "58", "cmdEinde", "&Sluiten", "frmOrkest6e4"},
+            {"Een woordje uitleg over de MENSELIJKE STEM :", "65", "cmdLijst", "&Verder", "frmOrkest6f2"},
+            {"Een woordje uitleg over de MENSELIJKE STEM : ADEM", "66", "cmdLijst", "&Verder", "frmOrkest6f3"},
+            {"Een woordje uitleg over de MENSELIJKE STEM : STEMBANDEN", "67", "cmdLijst", "&Verder", "frmOrkest6f4"},
+            {"Een beetje uitleg over de MENSELIJKE STEM : STEMREGISTERS", "68", "cmdLijst", "&Verder", "frmOrkest6f5"},
+            {"Een beetje uitleg over de MENSELIJKE STEM : STEMSOORTEN", "69", "cmdLijst", "&Verder", "frmOrkest6f6"},
+            {"Een woordje uitleg over de MENSELIJKE STEM : RESONANTIE", "70", "cmdLijst", "&Verder", "frmOrkest6f7"},
+            {"Een woordje uitleg over de MENSELIJKE STEM : ARTICULATIE", "71", "cmdLijst", "&Sluiten", "frmOrkest5"},
         };
         for (int i = 0; i < int(std::size(rows)); ++i)
             QTest::newRow(Pages[i].type) << i << QString::fromLatin1(rows[i][0]) << QString::fromLatin1(rows[i][1])
-                                         << QString::fromLatin1(rows[i][2]) << QString::fromLatin1(rows[i][3]);
+                                         << QString::fromLatin1(rows[i][2]) << QString::fromLatin1(rows[i][3])
+                                         << QString::fromLatin1(rows[i][4]);
     }
 
     // Heading, focus, the word-list side trip with its code written between the list coming
@@ -127,6 +132,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, first);
         QFETCH(QString, leave);
+        QFETCH(QString, next);
         const Page& p = Pages[index];
         start().txtLijst->setText(QString());
         QPointer<Form> created = &p.createAndShow();
@@ -162,11 +168,12 @@ private slots:
         QCOMPARE(fresh.state(), Form::State::Shown);
         QCOMPARE(firstVisible(fresh), seen);
 
-        // Alt+V or Alt+S moves on: this page goes, exactly one other screen comes.
+        // Alt+V or Alt+S moves on: this page goes, the page's next screen comes, a new one.
         alt(fresh, leave == QLatin1String("&Verder") ? Qt::Key_V : Qt::Key_S);
         QTRY_COMPARE(fresh.state(), Form::State::Unloaded);
-        QCOMPARE(LessonRun::visibleScreens().size(), 1);
-        QVERIFY(LessonRun::visibleScreens().first() != QLatin1String(p.type));
+        QCOMPARE(LessonRun::visibleScreens(), QStringList{next});
+        QVERIFY(start().eenForm && !start().eenForm->isDefault());
+        QCOMPARE(QString::fromLatin1(start().eenForm->metaObject()->className()), next);
     }
 
     // --- the menu and the conductor chapter's roads ---------------------------------------
@@ -206,41 +213,89 @@ private slots:
         QCOMPARE(start().txtNaam->text(), QStringLiteral("Lotte"));
     }
 
-    // The way into the metronome toggles the background: off when it plays, on when it
-    // had stopped; "Sluiten" on the tuning fork stops the tone and toggles it back.
-    void listeningScreensToggleTheBackground_data()
+    // The way into a listening screen silences the background music when it plays and leaves
+    // it stopped when it had stopped; the way out brings back only what the way in silenced.
+    // The effect stops on the way out. The metronome's road also visits the word list, and
+    // its "Verder" leads on to the tuning forks with the music still silent.
+    void listeningScreensSilenceTheBackground_data()
     {
-        QTest::addColumn<bool>("playingBefore");
-        QTest::newRow("background playing") << true;
-        QTest::newRow("background already stopped") << false;
+        QTest::addColumn<QString>("music");
+        QTest::addColumn<QString>("screen");
+        for (const char* music : {"on and playing", "stopped by the word list", "passes over", "switched off"})
+            for (const char* screen : {"metronome", "tuning forks", "voice types", "instrument"})
+                QTest::addRow("%s, %s", music, screen) << QString::fromLatin1(music) << QString::fromLatin1(screen);
     }
 
-    void listeningScreensToggleTheBackground()
+    void listeningScreensSilenceTheBackground()
     {
-        QFETCH(bool, playingBefore);
-        if (!playingBefore)
-            background().stop();
-        auto& page4 = Go::createAndShow<frmOrkest6e4>();
-        QTest::mouseClick(page4.Image1, Qt::LeftButton, {}, QPoint(5, 5)); // any place of the picture
-        auto* metronome = qobject_cast<frmOrkest6e5*>(start().eenForm.data());
-        QVERIFY(metronome);
-        QCOMPARE(background().playState(), playingBefore ? MediaPlayer::Stopped : MediaPlayer::Playing);
+        QFETCH(QString, music);
+        QFETCH(QString, screen);
+        if (music == QLatin1String("stopped by the word list")) {
+            auto& list = Go::createAndShow<frmLijst>();
+            list.cmdMediaPlayer->click();
+            list.unload();
+        } else if (music == QLatin1String("passes over")) {
+            // The same end as after ten passes of the start-up piece, sooner.
+            background().setFileName(QStringLiteral(TONIVERS_SOURCE_DIR "/tests/sound/fixtures/beep.mid"));
+            background().setPlayCount(1);
+            background().play();
+            QTRY_COMPARE_WITH_TIMEOUT(background().playState(), int(MediaPlayer::Stopped), 5000);
+        } else if (music == QLatin1String("switched off")) {
+            start().show();
+            start().cmdUit->click();
+            start().hide();
+        }
+        const int before = background().playState();
+        const QString piece = background().fileName();
+        QCOMPARE(before, music == QLatin1String("on and playing") ? int(MediaPlayer::Playing) : int(MediaPlayer::Stopped));
 
-        QTest::mouseClick(metronome->lbl40, Qt::LeftButton);
-        QCOMPARE(effect().playState(), MediaPlayer::Playing);
-        metronome->cmdEinde->click();
-        auto* fork = qobject_cast<frmOrkest6e6*>(start().eenForm.data());
-        QVERIFY(fork);
-        QVERIFY(effect().playState() != MediaPlayer::Playing); // Verder silenced the metronome
-        QCOMPARE(background().playState(), playingBefore ? MediaPlayer::Stopped : MediaPlayer::Playing);
-
-        QTest::mouseClick(fork->lblA, Qt::LeftButton);
-        QCOMPARE(effect().playState(), MediaPlayer::Playing);
-        fork->cmdEinde->click();
+        const auto current = [] { return start().eenForm.data(); };
+        const auto press = [](Form* on, const char* name) {
+            auto* w = static_cast<QWidget*>(on->control(QString::fromLatin1(name)));
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+        };
+        const auto silent = [&](const char* where) {
+            QVERIFY2(background().playState() != MediaPlayer::Playing, where);
+            QCOMPARE(background().fileName(), piece);
+        };
+        if (screen == QLatin1String("metronome") || screen == QLatin1String("tuning forks")) {
+            press(&Go::createAndShow<frmOrkest6e4>(), "Image1");
+            QVERIFY(qobject_cast<frmOrkest6e5*>(current()));
+            silent("on the metronome");
+            Form* metronome = current();
+            press(metronome, screen == QLatin1String("metronome") ? "lbl40" : "lbl240");
+            if (screen == QLatin1String("metronome")) {
+                press(metronome, "cmdLijst");
+                static_cast<frmLijst*>(current())->cmdEinde->click();
+                metronome = &Screens::byName<frmOrkest6e5>();
+                QCOMPARE(metronome->state(), Form::State::Shown);
+                silent("back from the word list");
+            }
+            press(metronome, "cmdEinde");
+            QVERIFY(qobject_cast<frmOrkest6e6*>(current()));
+            silent("on the tuning forks");
+            press(current(), "lblA");
+            press(current(), "cmdEinde");
+            QVERIFY(qobject_cast<frmOrkest6e4*>(current()));
+        } else if (screen == QLatin1String("voice types")) {
+            press(&Go::createAndShow<frmOrkest6f5>(), "Image2");
+            QVERIFY(qobject_cast<frmOrkest6f5b*>(current()));
+            silent("on the voice types");
+            press(current(), "pic4");
+            press(current(), "cmdEinde");
+            QVERIFY(qobject_cast<frmOrkest6f5*>(current()));
+        } else {
+            press(&Go::createAndShow<frmOrkest7d>(), "pic6");
+            press(current(), "cmdEinde");
+            QVERIFY(qobject_cast<frmOrkest9d*>(current()));
+            silent("on the listening screen");
+            press(current(), "cmdEinde");
+            QVERIFY(qobject_cast<frmOrkest7d*>(current()));
+        }
+        QCOMPARE(LessonRun::visibleScreens().size(), 1);
         QVERIFY(effect().playState() != MediaPlayer::Playing);
-        QVERIFY(qobject_cast<frmOrkest6e4*>(start().eenForm.data()));
-        QCOMPARE(LessonRun::visibleScreens(), QStringList{QStringLiteral("frmOrkest6e4")});
-        QCOMPARE(background().playState(), playingBefore ? MediaPlayer::Playing : MediaPlayer::Stopped);
+        QCOMPARE(background().playState(), before);
+        QCOMPARE(background().fileName(), piece);
     }
 
     // Each red number or letter runs the effect sequence with its own file; a second click

@@ -1,6 +1,9 @@
 // Every file the program loads at run time, spoiled in turn (missing, empty, random bytes, cut
-// off, a folder in its place) and reached through the screen that loads it, as a child gets
-// there: presses from the start screen. A picture that cannot be read, and a word list that
+// off, a folder in its place; for pictures and the word list also a named pipe, a link to an
+// endless device and a huge sparse file) and reached through the screen that loads it, as a
+// child gets there: presses from the start screen. Each reach must end within a deadline and
+// keep under a memory ceiling: a reader that waits on the pipe or reads the device without
+// end would otherwise hang the whole test. A picture that cannot be read, and a word list that
 // cannot be opened, end the run with the box naming the file and status 1; a sound that cannot
 // be played is silent and the screen goes on as with the good file. Each file is first reached
 // intact, which shows that the road gets there (a picture shown, a sound heard).
@@ -10,10 +13,20 @@
 #include "mediaplayer.h"
 #include "mixer.h"
 
+#include "resident.h"
+
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QtTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -112,8 +125,12 @@ QStringList presses(const char* road)
     return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-enum class Spoil { Intact, Missing, Empty, RandomBytes, CutOff, Folder };
-constexpr Spoil Spoilings[] = {Spoil::Missing, Spoil::Empty, Spoil::RandomBytes, Spoil::CutOff, Spoil::Folder};
+enum class Spoil { Intact, Missing, Empty, RandomBytes, CutOff, Folder, Fifo, LinkToZero, HugeSparse };
+constexpr Spoil Spoilings[] = {Spoil::Missing, Spoil::Empty,  Spoil::RandomBytes, Spoil::CutOff,    Spoil::Folder,
+                               Spoil::Fifo,    Spoil::LinkToZero, Spoil::HugeSparse};
+
+// Far beyond any content file, past what 32 bits count, and costing no disk.
+constexpr qint64 HugeBytes = (qint64(3) << 30) + 1;
 
 const char* name(Spoil s)
 {
@@ -124,6 +141,9 @@ const char* name(Spoil s)
     case Spoil::RandomBytes: return "random bytes";
     case Spoil::CutOff: return "cut off";
     case Spoil::Folder: return "a folder";
+    case Spoil::Fifo: return "a FIFO";
+    case Spoil::LinkToZero: return "a link to /dev/zero";
+    case Spoil::HugeSparse: return "huge (sparse)";
     }
     return "";
 }
@@ -138,12 +158,19 @@ Kind kindOf(const QString& file)
     return file.startsWith(QLatin1String("Data")) ? Kind::WordList : Kind::Sound;
 }
 
+// The sound reader met the pipe, the device and the huge file long before; the matrix tries
+// them where they were last found to hang or flood memory.
+bool applies(Kind kind, Spoil s)
+{
+    return kind != Kind::Sound || !(s == Spoil::Fifo || s == Spoil::LinkToZero || s == Spoil::HugeSparse);
+}
+
 bool ends(Kind kind, Spoil s)
 {
-    if (s == Spoil::Intact)
+    if (s == Spoil::Intact || kind == Kind::Sound)
         return false;
     // An empty, cut-off or garbled word list is still a text file that opens: its lines are read.
-    return kind != Kind::Sound && (kind == Kind::Picture || s == Spoil::Missing || s == Spoil::Folder);
+    return kind == Kind::Picture || !(s == Spoil::Empty || s == Spoil::RandomBytes || s == Spoil::CutOff);
 }
 
 // Where the program finds the file: pictures beside the program, the rest in the working folder.
@@ -183,9 +210,64 @@ bool spoil(const QString& file, Spoil s)
     }
     case Spoil::CutOff: return put(path, good.left(good.size() / 2));
     case Spoil::Folder: return QDir().mkpath(path);
+    case Spoil::Fifo: return mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    case Spoil::LinkToZero: return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Spoil::HugeSparse: {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.resize(HugeBytes);
+    }
     }
     return false;
 }
+
+// Watches one reach from another thread: when it runs past its deadline (a read that waits
+// for good) or its resident memory grows past the ceiling (a read without end), the test
+// cannot go on, and says so before it stops.
+class Watchdog {
+public:
+    static constexpr std::chrono::seconds Deadline{30};
+    static constexpr long CeilingKb = 200 * 1024;
+
+    explicit Watchdog(QByteArray what) : what(std::move(what)), startKb(residentKb()), thread([this] { watch(); }) {}
+
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+
+private:
+    void watch()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + Deadline;
+        std::unique_lock lock(mutex);
+        while (!wake.wait_for(lock, std::chrono::milliseconds(5), [this] { return done; })) {
+            const long grown = residentKb() - startKb;
+            if (grown > CeilingKb)
+                stop("resident memory grew past the ceiling", grown);
+            if (std::chrono::steady_clock::now() > deadline)
+                stop("still not back after the deadline", grown);
+        }
+    }
+
+    [[noreturn]] void stop(const char* why, long grownKb)
+    {
+        std::fprintf(stderr, "FAIL! %s: %s (%ld kB more than at its start)\n", what.constData(), why, grownKb);
+        std::fflush(stderr);
+        std::abort();
+    }
+
+    QByteArray what;
+    long startKb;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool done = false;
+    std::thread thread;
+};
 
 // What the program plays, as SDL's disk driver records it: interleaved stereo floats.
 class Capture {
@@ -286,8 +368,13 @@ private slots:
             QVERIFY2(good.heard, "the good file is heard");
 
         for (Spoil s : Spoilings) {
-            const Outcome bad = reach(file, s, road, yes);
+            if (!applies(kind, s))
+                continue;
             const QByteArray what = file.toUtf8() + ' ' + name(s);
+            const Outcome bad = [&] {
+                const Watchdog watchdog(what);
+                return reach(file, s, road, yes);
+            }();
             QVERIFY2(bad.failed.isEmpty(), what + ": " + bad.failed.toUtf8());
             if (ends(kind, s)) {
                 QVERIFY2(bad.boxes.size() == 1, what + ": one box (" + bad.boxes.join(QLatin1Char('|')).toUtf8() + ")");

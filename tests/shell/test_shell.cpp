@@ -6,6 +6,7 @@
 #include "frmintro.h"
 #include "frmstart.h"
 #include "mediaplayer.h"
+#include "muziek.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,8 @@ private slots:
         Program::reset();
         QFile::remove(media.filePath(QStringLiteral("Geluid/radetsky.mid")));
         QFile::remove(media.filePath(QStringLiteral("Geluid/RADETSKY.MID")));
+        QFile::remove(media.filePath(QStringLiteral("Geluid/Radetsky.mid")));
+        QDir(media.filePath(QStringLiteral("Geluid"))).rmdir(QStringLiteral("radetsky.mid"));
         if (!QFile::exists(katPath()))
             QVERIFY(QFile::copy(QStringLiteral(TONIVERS_SOURCE_DIR "/content/Beeld/kat1.gif"), katPath()));
     }
@@ -122,6 +125,8 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("absent") << QString();
         QTest::newRow("capitals") << QStringLiteral("RADETSKY.MID");
+        QTest::newRow("one capital") << QStringLiteral("Radetsky.mid");
+        QTest::newRow("a folder of that name") << QStringLiteral("radetsky.mid/");
     }
 
     void startupPieceMissingOrMisspelledGivesSilence()
@@ -142,6 +147,40 @@ private slots:
         start().cmdAan->click();
         QCOMPARE(start().txtMuziek->text(), QStringLiteral("1"));
         QVERIFY(start().MediaPlayer1->player().playState() != sound::MediaPlayer::Playing);
+    }
+
+    // The toggle over the start screen's register and background player: with "1" a playing
+    // piece stops and a stopped one plays; anything else in the register only stops it.
+    void wisselMuziek_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        using sound::MediaPlayer;
+        QTest::newRow("1, playing: stop") << "1" << MediaPlayer::Playing << MediaPlayer::Stopped;
+        QTest::newRow("1, stopped: play") << "1" << MediaPlayer::Stopped << MediaPlayer::Playing;
+        QTest::newRow("1, no piece: nothing") << "1" << MediaPlayer::Closed << MediaPlayer::Closed;
+        QTest::newRow("2, playing: stop") << "2" << MediaPlayer::Playing << MediaPlayer::Stopped;
+        QTest::newRow("2, stopped: stays") << "2" << MediaPlayer::Stopped << MediaPlayer::Stopped;
+        QTest::newRow("empty, playing: stop") << "" << MediaPlayer::Playing << MediaPlayer::Stopped;
+        QTest::newRow("' 1', playing: stop") << " 1" << MediaPlayer::Playing << MediaPlayer::Stopped;
+    }
+
+    void wisselMuziek()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        if (before != sound::MediaPlayer::Closed)
+            placeStartupPiece(QStringLiteral("radetsky.mid"));
+        sound::MediaPlayer& background = start().MediaPlayer1->player();
+        if (before == sound::MediaPlayer::Stopped)
+            background.stop();
+        QCOMPARE(background.playState(), before);
+        start().txtMuziek->setText(setting);
+        Muziek::WisselMuziek();
+        QCOMPARE(background.playState(), after);
+        QCOMPARE(start().txtMuziek->text(), setting);
     }
 
     void musicButtonsStopAndStartTheSamePiece()
@@ -219,6 +258,10 @@ private:
 
     void placeStartupPiece(const QString& name)
     {
+        if (name.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(media.filePath(QStringLiteral("Geluid"))).mkdir(name.chopped(1)));
+            return;
+        }
         QVERIFY(QFile::copy(QStringLiteral(TONIVERS_SOURCE_DIR "/content/Geluid/radetsky.mid"),
                             media.filePath(QStringLiteral("Geluid/") + name)));
     }

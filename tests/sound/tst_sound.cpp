@@ -1,7 +1,8 @@
 #include "mediaplayer.h"
 #include "mixer.h"
 #include "midifiles.h"
-#include "muziek.h"
+#include "soundfont.h"
+#include "voice.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,12 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using sound::MediaPlayer;
 using sound::Mixer;
@@ -52,6 +57,45 @@ double peak(const std::vector<float>& s)
     return p;
 }
 
+// What the code under test writes to standard error while this lives.
+class StderrCapture {
+public:
+    StderrCapture() : file_(std::tmpfile())
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        ::dup2(::fileno(file_), 2);
+    }
+    ~StderrCapture()
+    {
+        restore();
+        std::fclose(file_);
+    }
+    QByteArray take()
+    {
+        restore();
+        QByteArray text;
+        std::rewind(file_);
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, file_)) > 0;)
+            text.append(buf, qsizetype(n));
+        return text;
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_ = -1;
+};
+
 } // namespace
 
 class TestSound : public QObject {
@@ -67,16 +111,15 @@ private slots:
     void stopAndPlayRestart_data();
     void stopAndPlayRestart();
     void twoPlayersMix();
+    void playsAcrossTheGenerationWrap();
     void destroyingSilences();
     void brokenFilesAreSilent_data();
     void brokenFilesAreSilent();
     void damagedCopiesNeverCrash();
     void strangeMidiFilesAreBounded_data();
     void strangeMidiFilesAreBounded();
-    void wisselMuziek_data();
-    void wisselMuziek();
-    void startMuziek_data();
-    void startMuziek();
+    void unusableSoundFontFallsBack_data();
+    void unusableSoundFontFallsBack();
 };
 
 void TestSound::playCountGivesPasses_data()
@@ -270,6 +313,40 @@ void TestSound::twoPlayersMix()
     QVERIFY2(err < 1e-5, qPrintable(QString::number(err)));
 }
 
+// A player counts its file names in 32 bits and the control word carries fewer of them: after
+// 2^24 file names (and again when the count itself wraps) the player's plays still reach its
+// file. The voice is driven as a player drives it: new file with a stop, then a play.
+void TestSound::playsAcrossTheGenerationWrap()
+{
+    struct Tone final : sound::Source {
+        bool on = false;
+        void start(int) override { on = true; }
+        void stop() override { on = false; }
+        bool render(float* out, int frames) override
+        {
+            std::fill(out, out + 2 * frames, on ? 0.5f : 0.0f);
+            return false;
+        }
+        bool active() const override { return on; }
+    };
+    Mixer mixer(Rate);
+    sound::Voice* voice = mixer.attach();
+    std::uint64_t seq = 0;
+    std::vector<float> out(Block * 2);
+    for (const std::uint32_t gen : {0xFFFFFEu, 0xFFFFFFu, 0x1000000u, 0x1000001u, 0xFFFFFFFFu, 0u, 1u}) {
+        auto* tone = new Tone;
+        tone->gen = gen;
+        delete voice->pending.exchange(tone);
+        voice->control.store(sound::Control{++seq, gen, false}.pack());
+        mixer.render(out.data(), Block);
+        voice->control.store(sound::Control{++seq, gen, true}.pack());
+        mixer.render(out.data(), Block);
+        QVERIFY2(peak(out) == 0.5, qPrintable(QStringLiteral("generation %1").arg(gen, 0, 16)));
+        mixer.collect();
+    }
+    mixer.detach(voice);
+}
+
 void TestSound::destroyingSilences()
 {
     Mixer mixer(Rate);
@@ -409,74 +486,85 @@ void TestSound::strangeMidiFilesAreBounded()
     QCOMPARE(peak(heard) > 0.0, plays);
 }
 
-void TestSound::wisselMuziek_data()
+void TestSound::unusableSoundFontFallsBack_data()
 {
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<int>("before");
-    QTest::addColumn<int>("after");
-    QTest::newRow("1, playing: stop") << "1" << MediaPlayer::Playing << MediaPlayer::Stopped;
-    QTest::newRow("1, stopped: play") << "1" << MediaPlayer::Stopped << MediaPlayer::Playing;
-    QTest::newRow("1, no file: nothing") << "1" << MediaPlayer::Closed << MediaPlayer::Closed;
-    QTest::newRow("2, playing: stop") << "2" << MediaPlayer::Playing << MediaPlayer::Stopped;
-    QTest::newRow("2, stopped: stays") << "2" << MediaPlayer::Stopped << MediaPlayer::Stopped;
-    QTest::newRow("empty, playing: stop") << "" << MediaPlayer::Playing << MediaPlayer::Stopped;
-    QTest::newRow("' 1', playing: stop") << " 1" << MediaPlayer::Playing << MediaPlayer::Stopped;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why"); // what standard error says; empty: the setting is used
+    QTest::newRow("missing") << "missing" << "no such file";
+    QTest::newRow("a folder") << "folder" << "a folder";
+    QTest::newRow("empty") << "empty" << "empty";
+    QTest::newRow("random bytes") << "random" << "not a SoundFont";
+    QTest::newRow("a FIFO") << "fifo" << "not a regular file";
+    QTest::newRow("/dev/zero") << "/dev/zero" << "not a regular file";
+    QTest::newRow("a link to /dev/zero") << "link" << "not a regular file";
+    QTest::newRow("cut off") << "cut" << "cut off";
+    QTest::newRow("a SoundFont's header, then garbage") << "header" << "cannot load";
+    QTest::newRow("a usable SoundFont") << "good" << "";
 }
 
-void TestSound::wisselMuziek()
+// A setting that names no usable SoundFont gives way to the default bank: the MIDI music
+// still sounds, and standard error names the setting and the reason, once. A FIFO or a
+// device is refused without being opened, so nothing waits (a FIFO would block an open).
+void TestSound::unusableSoundFontFallsBack()
 {
-    QFETCH(QString, setting);
-    QFETCH(int, before);
-    QFETCH(int, after);
-    Mixer mixer(Rate);
-    MediaPlayer background(mixer);
-    background.setPlayCount(10);
-    if (before != MediaPlayer::Closed)
-        background.setFileName(fixture("beep.mp3"));
-    if (before == MediaPlayer::Playing)
-        background.play();
-    render(mixer, 0.1);
-    QCOMPARE(background.playState(), before);
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    const QString fallback = sound::defaultSoundFont();
+    QVERIFY2(!fallback.isEmpty(), "a General MIDI SoundFont must be installed (scripts/bootstrap)");
+    QTemporaryDir dir;
+    QString setting = dir.filePath(QStringLiteral("bank.sf2"));
+    QFile file(setting);
+    std::mt19937 random(31);
+    const auto write = [&file](const QByteArray& bytes) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+    };
+    QByteArray noise(4096, Qt::Uninitialized);
+    for (char& c : noise)
+        c = char(random());
+    const QByteArray header = QByteArray("RIFF") + QByteArray("\xf8\x0f\0\0", 4) + "sfbk";
+    if (kind == QLatin1String("folder"))
+        setting = dir.path();
+    else if (kind == QLatin1String("empty"))
+        write({});
+    else if (kind == QLatin1String("random"))
+        write(noise);
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(setting).constData(), 0600), 0);
+    else if (kind.startsWith(QLatin1Char('/')))
+        setting = kind;
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), setting));
+    else if (kind == QLatin1String("cut"))
+        write(header + noise.left(100));
+    else if (kind == QLatin1String("header"))
+        write(header + noise.left(4088));
+    else if (kind == QLatin1String("good"))
+        QVERIFY(QFile::copy(fallback, setting));
 
-    Muziek::WisselMuziek(setting, background);
-    QCOMPARE(background.playState(), after);
-    const double level = rms(render(mixer, 0.2));
-    QCOMPARE(level > 0.001, after == MediaPlayer::Playing);
-}
+    qputenv("TONIVERS_SOUNDFONT", QFile::encodeName(setting));
+    StderrCapture errors;
+    const QString chosen = sound::soundFontPath();
+    sound::soundFontPath();
+    double loudest = 0;
+    {
+        Mixer mixer(Rate);
+        MediaPlayer player(mixer);
+        player.setFileName(fixture("beep.mid"));
+        player.play();
+        loudest = peak(render(mixer, 0.5));
+    }
+    const QByteArray said = errors.take();
+    qunsetenv("TONIVERS_SOUNDFONT");
 
-void TestSound::startMuziek_data()
-{
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<bool>("plays");
-    QTest::newRow("present") << "radetsky.mid" << true;
-    QTest::newRow("absent") << "" << false;
-    QTest::newRow("in capitals") << "RADETSKY.MID" << false;
-    QTest::newRow("one capital") << "Radetsky.mid" << false;
-    QTest::newRow("a folder of that name") << "radetsky.mid/" << false;
-}
-
-void TestSound::startMuziek()
-{
-    QFETCH(QString, stored);
-    QFETCH(bool, plays);
-    QTemporaryDir media;
-    QVERIFY(media.isValid());
-    QVERIFY(QDir(media.path()).mkpath("Geluid"));
-    const QString target = media.path() + "/Geluid/" + stored;
-    if (stored.endsWith('/'))
-        QVERIFY(QDir().mkpath(target));
-    else if (!stored.isEmpty())
-        QVERIFY(QFile::copy(fixture("beep.mid"), target));
-    const QString before = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(media.path()));
-
-    Mixer mixer(Rate);
-    MediaPlayer background(mixer);
-    Muziek::StartMuziek(background);
-    QDir::setCurrent(before);
-
-    QCOMPARE(background.playState(), plays ? MediaPlayer::Playing : MediaPlayer::Closed);
-    QCOMPARE(rms(render(mixer, 0.2)) > 0.001, plays);
+    QVERIFY2(loudest > 0.01, "the MIDI music sounds");
+    QCOMPARE(chosen, why.isEmpty() || kind == QLatin1String("header") ? setting : fallback);
+    QCOMPARE(said.count("TONIVERS_SOUNDFONT"), why.isEmpty() ? 0 : 1);
+    if (!why.isEmpty()) {
+        QVERIFY2(said.contains(QFile::encodeName(setting)) && said.contains(why.toUtf8()), said.constData());
+        QVERIFY2(said.contains(QFile::encodeName(fallback)), said.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSound)

@@ -345,9 +345,10 @@ private slots:
             {"menu: 8. Onze stem ?", "frmOrkest6f", "merrywidow.mp3",
              {MediaPlayer::Playing, MediaPlayer::Playing, MediaPlayer::Stopped}},
             {"page 5: the drawing", "frmOrkest6f5b", "radetsky.mid",
-             {MediaPlayer::Stopped, MediaPlayer::Playing, MediaPlayer::Stopped}},
+             {MediaPlayer::Stopped, MediaPlayer::Stopped, MediaPlayer::Stopped}},
+            // Reached without the way in, which silenced nothing: nothing to bring back.
             {"voice types: Sluiten", "frmOrkest6f5", "radetsky.mid",
-             {MediaPlayer::Stopped, MediaPlayer::Playing, MediaPlayer::Stopped}},
+             {MediaPlayer::Playing, MediaPlayer::Stopped, MediaPlayer::Stopped}},
             {"page 7: Sluiten", "frmOrkest5", "wals2.mid",
              {MediaPlayer::Playing, MediaPlayer::Playing, MediaPlayer::Stopped}},
         };

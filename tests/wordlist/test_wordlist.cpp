@@ -121,9 +121,9 @@ private slots:
         QTest::newRow("CR LF, final break adds nothing") << QByteArray("alt|stem\r\nbas|stem\r\n") << L({u"alt", u"bas"}) << L({u"stem", u"stem"});
         QTest::newRow("lone LF") << QByteArray("alt|a\nbas|b\n") << L({u"alt", u"bas"}) << L({u"a", u"b"});
         QTest::newRow("lone CR") << QByteArray("alt|a\rbas|b\r") << L({u"alt", u"bas"}) << L({u"a", u"b"});
-        QTest::newRow("LF CR is two breaks") << QByteArray("alt|a\n\rbas|b") << L({u"alt", u"", u"bas"}) << L({u"a", u"", u"b"});
+        QTest::newRow("LF CR leaves no blank entry") << QByteArray("alt|a\n\rbas|b\n\r") << L({u"alt", u"bas"}) << L({u"a", u"b"});
         QTest::newRow("last line without a break") << QByteArray("alt|a\r\nbas|b") << L({u"alt", u"bas"}) << L({u"a", u"b"});
-        QTest::newRow("empty line before the end") << QByteArray("alt|a\r\n\r\n") << L({u"alt", u""}) << L({u"a", u""});
+        QTest::newRow("empty lines skipped") << QByteArray("\r\nalt|a\r\n\r\n\r\nbas|b\r\n\r\n") << L({u"alt", u"bas"}) << L({u"a", u"b"});
         QTest::newRow("empty file") << QByteArray() << QStringList() << QStringList();
         QTest::newRow("line beginning with |") << QByteArray("|zonder woord") << L({u""}) << L({u"zonder woord"});
         QTest::newRow("only | at the end") << QByteArray("stem|") << L({u"stem"}) << L({u""});
@@ -137,7 +137,17 @@ private slots:
                           "|\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F")
             << L({u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"}) << L({u"\u0090‘’“”•–—˜™š›œ\u009DžŸ"});
         QTest::newRow("Dutch letters") << QByteArray("re\xEB" "el|\xE9\xE9n toon \xE0 la \xC7") << L({u"reëel"}) << L({u"één toon à la Ç"});
-        QTest::newRow("byte-order mark kept in the first word") << QByteArray("\xEF\xBB\xBF" "alt|a") << L({u"ï»¿alt"}) << L({u"a"});
+        QTest::newRow("UTF-8 as saved by a modern editor") << QByteArray("HOBO\xC3\x8FST|een blaasinstrument\r\nre\xC3\xAB" "el|\xE2\x82\xAC 5") << L({u"HOBOÏST", u"reëel"}) << L({u"een blaasinstrument", u"€ 5"});
+        QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF" "alt|a\r\nHOBO\xC3\x8FST|b") << L({u"alt", u"HOBOÏST"}) << L({u"a", u"b"});
+        QTest::newRow("byte-order mark before plain letters") << QByteArray("\xEF\xBB\xBF" "alt|a") << L({u"alt"}) << L({u"a"});
+        // One byte that is no UTF-8 makes the whole file Windows-1252, the mark included.
+        QTest::newRow("UTF-8 but for one byte") << QByteArray("\xEF\xBB\xBF" "HOBO\xC3\x8FST|\xE9\xE9n") << L({u"ï»¿HOBOÃ\u008FST"}) << L({u"één"});
+        QTest::newRow("a word of a million letters is cut") << QByteArray(1000000, 'w') + "|kort\r\nalt|a" << QStringList{QString(100, u'w'), QStringLiteral("alt")} << L({u"kort", u"a"});
+        QTest::newRow("a meaning of a million letters is cut") << "alt|" + QByteArray(1000000, 'm') << L({u"alt"}) << QStringList{QString(2000, u'm')};
+        QTest::newRow("cut UTF-8 keeps whole characters") << "\xEF\xBB\xBF" + QByteArray(99, 'w') + QByteArray("\xF0\x9D\x84\x9E|a") << QStringList{QString(99, u'w')} << L({u"a"});
+        // What a crash can leave: the file's length in zero bytes, no line break anywhere; as
+        // large as a word list may be.
+        QTest::newRow("a file of zeros") << QByteArray(1 << 20, '\0') << QStringList{QString(100, QChar(0))} << L({u""});
     }
 
     void reading()
@@ -147,6 +157,27 @@ private slots:
         QFETCH(QStringList, meanings);
         writeList(bytes);
         const WordList::Entries entries = WordList::read(WordList::path());
+        QCOMPARE(entries.words, words);
+        QCOMPARE(entries.meanings, meanings);
+    }
+
+    // The list we ship is Windows-1252 with CR LF: every line one entry, each byte one letter.
+    void shippedListReadsAsWindows1252()
+    {
+        QFile shipped(QStringLiteral(TONIVERS_SOURCE_DIR "/content/Data/Lijst.txt"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray bytes = shipped.readAll();
+        QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QStringList words, meanings;
+        for (const QByteArray& line : std::as_const(lines)) {
+            QVERIFY(line.endsWith('\r') && line.size() > 1);
+            const QList<QByteArray> fields = line.chopped(1).split('|');
+            words << WordList::fromWindows1252(fields[0]);
+            meanings << WordList::fromWindows1252(fields.value(1));
+        }
+        QVERIFY((words + meanings).join(QString()).contains(u'\u00EB')); // "ë", not valid UTF-8
+        const WordList::Entries entries = WordList::parse(bytes);
         QCOMPARE(entries.words, words);
         QCOMPARE(entries.meanings, meanings);
     }
@@ -161,15 +192,16 @@ private slots:
         QCOMPARE(WordList::fromWindows1252(low), QString::fromLatin1(low));
     }
 
-    void missingFileIsAFailureNamingIt_data()
+    void unreadableFileIsAFailureNamingIt_data()
     {
         QTest::addColumn<QString>("setup");
         QTest::newRow("no Data folder") << "none";
         QTest::newRow("no Lijst.txt") << "folder";
         QTest::newRow("Lijst.txt is a folder") << "folder in its place";
+        QTest::newRow("larger than any word list") << "a byte over two megabytes";
     }
 
-    void missingFileIsAFailureNamingIt()
+    void unreadableFileIsAFailureNamingIt()
     {
         QFETCH(QString, setup);
         QTemporaryDir elsewhere;
@@ -178,6 +210,12 @@ private slots:
             QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("Data")));
         if (setup == QLatin1String("folder in its place"))
             QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("Data/Lijst.txt")));
+        if (setup == QLatin1String("a byte over two megabytes")) {
+            constexpr qsizetype Size = (2 << 20) + 1;
+            QFile big(elsewhere.filePath(QStringLiteral("Data/Lijst.txt")));
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.write(QByteArray("alt|a\r\n").repeated(Size / 7 + 1).left(Size)) == Size);
+        }
         start().hide();
         QVERIFY(QDir::setCurrent(elsewhere.path()));
 

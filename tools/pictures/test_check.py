@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Tests of the picture checker: each format reader on small hand-made files,
-sound and damaged, and the row checks (exact name, size, built-in limit).
+sound and damaged, the row checks (exact name, size, built-in limit), and the
+rule that labels laid over pictures cover ground only, on spoiled copies of the
+real pictures.
 
 Run: python3 tools/pictures/test_check.py
 """
@@ -10,6 +12,7 @@ import importlib.util
 import os
 import random
 import struct
+import subprocess
 import tempfile
 import unittest
 
@@ -170,6 +173,144 @@ class Rows(unittest.TestCase):
         self.put("content/Beeld2/extra.gif", gif())
         self.put("content/Beeld2/notes.txt", b"")
         self.assertEqual(check.strays({"content/Beeld2/other.gif"}), ["content/Beeld2/extra.gif"])
+
+
+# The forms in which the screens place labels and pictures.
+SCREEN_H = """
+class frmDemo : public LessonPage {
+    Ctl<Label> lbl90{this, "lbl90"};
+    Ctl<Label> Label1{this, "Label1"};
+    Ctl<Label> Label4{this, "Label4"};
+    Ctl<Image> Image1{this, "Image1"};
+    Ctl<Image> pic7{this, "pic7"};
+    Ctl<Image> imgKat{this, "imgKat"};
+    Ctl<TextBox> Text1{this, "Text1"};
+};
+"""
+SCREEN_CPP = r"""
+frmDemo::frmDemo()
+    : LessonPage({
+          .heading = "Een woordje uitleg",  // Label1 {1, 2, 3, 4} in a comment is no box
+          .image1 = {{8040, 5160, 3495, 3015}, "frmdemo.Image1.gif"},
+      })
+{
+}
+const Row Rows[] = {
+    {&F::pic7, {2280, 1560, 2895, 1815}, "\\synthesizer.WMF", &F::pic7_Click, &F::Label4, "synthesizer", {3240, 3120, 1695, 375}},
+};
+void frmDemo::extras()
+{
+    hint(Label1, QStringLiteral("Klik op het RODE getal"),
+         {5280, 5160, 2295, 1935});
+    number(lbl90, "90", {10080, 5040, 615, 735}, &frmDemo::lbl90_Click);
+    textBox(Text1, QString(), {360, 1320, 11175, 3735}, TextBox::MultiLine);
+    image(imgKat, {2640, 4800, 6375, 1000})->stretch();
+}
+"""
+
+
+class LabelsOverPictures(unittest.TestCase):
+    def test_boxes_are_read_as_the_screens_write_them(self):
+        kinds = dict(check.CONTROL_RE.findall(SCREEN_H)[i][::-1] for i in range(6))
+        labels, pictures = check.screen_boxes(SCREEN_CPP, kinds)
+        self.assertEqual(labels, [("Label4", (3240, 3120, 1695, 375)), ("Label1", (5280, 5160, 2295, 1935)),
+                                  ("lbl90", (10080, 5040, 615, 735))])
+        self.assertEqual(pictures, [("Image1", (8040, 5160, 3495, 3015), "frmdemo.Image1.gif"),
+                                    ("pic7", (2280, 1560, 2895, 1815), "synthesizer.WMF"),
+                                    ("imgKat", (2640, 4800, 6375, 1000), None)])
+
+    def test_a_picture_whose_file_cannot_be_told_is_reported(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "src", "demo"))
+            for name, text in (("frmdemo.h", SCREEN_H), ("frmdemo.cpp", SCREEN_CPP)):
+                with open(os.path.join(root, "src", "demo", name), "w") as f:
+                    f.write(text)
+            old = check.ROOT
+            check.ROOT = root
+            try:
+                problems = check.check_labels([("resources/pictures/frmdemo.Image1.gif", "gif", "-", "")])
+            finally:
+                check.ROOT = old
+        # Image1's file is missing here, pic7's is no row of the manifest given, and imgKat's
+        # picture is loaded at run time.
+        expected = [("Label4 over pic7", "not one row"), ("Label1 over imgKat", "cannot be told"),
+                    ("lbl90 over Image1", "cannot be read")]
+        self.assertEqual(len(problems), len(expected), problems)
+        for pair, why in expected:
+            self.assertTrue(any(pair in p and why in p for p in problems), (pair, problems))
+
+
+def blot_gif(data, box):
+    """The GIF with a dark square drawn in box (x0, y0, x1, y1)."""
+    return subprocess.run(["convert", "gif:-", "-fill", "#202020", "-draw", "rectangle %d,%d %d,%d" % box, "gif:-"],
+                          input=data, check=True, capture_output=True).stdout
+
+
+def blot_jpeg(data, box):
+    return subprocess.run(["convert", "jpeg:-", "-fill", "#202020", "-draw", "rectangle %d,%d %d,%d" % box,
+                           "-quality", "90", "jpeg:-"], input=data, check=True, capture_output=True).stdout
+
+
+def blot_wmf(data, box):
+    """The metafile with a red filled ellipse over box (in picture pixels) before its end."""
+    left, top, right, bottom = struct.unpack_from("<hhhh", data, 6)
+    w, h = check.wmf_size(data)
+    slot = check.WmfShapes(data, w, h).objects.index(None)
+    x0, y0, x1, y1 = (round(left + box[0] * (right - left) / w), round(top + box[1] * (bottom - top) / h),
+                      round(left + box[2] * (right - left) / w), round(top + box[3] * (bottom - top) / h))
+    extra = (struct.pack("<IHHIH", 7, 0x02FC, 0, 0x0000FF, 0) + struct.pack("<IHH", 4, 0x012D, slot)
+             + struct.pack("<IHhhhh", 7, 0x0418, y1, x1, y0, x0))
+    spoiled = bytearray(data[:-6] + extra + data[-6:])
+    struct.pack_into("<I", spoiled, 22 + 6, (len(spoiled) - 22) // 2)
+    return bytes(spoiled)
+
+
+class SpoiledPictures(unittest.TestCase):
+    """Copies of the real pictures under labels, each spoiled with a drawn spot under one label."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        root = self.tmp.name
+        self.old_root = check.ROOT
+        os.symlink(os.path.join(self.old_root, "src"), os.path.join(root, "src"))
+        for d in check.OWNED_DIRS:
+            os.makedirs(os.path.join(root, d))
+            for name in os.listdir(os.path.join(self.old_root, d)):
+                os.symlink(os.path.join(self.old_root, d, name), os.path.join(root, d, name))
+        check.ROOT = root
+        self.rows, _ = check.read_manifest()
+
+    def tearDown(self):
+        check.ROOT = self.old_root
+        self.tmp.cleanup()
+
+    def spoil(self, path, how, box):
+        """Puts a spoiled copy in place of the picture; returns what puts the real one back."""
+        with open(os.path.join(self.old_root, path), "rb") as f:
+            data = how(f.read(), box)
+        copy = os.path.join(check.ROOT, path)
+        os.remove(copy)
+        with open(copy, "wb") as f:
+            f.write(data)
+        return lambda: (os.remove(copy), os.symlink(os.path.join(self.old_root, path), copy))
+
+    def test_a_drawn_spot_under_a_label_is_found(self):
+        self.assertEqual(check.check_labels(self.rows), [])
+        cases = [
+            # picture, spoiler, spot in picture pixels, the label over it
+            ("resources/pictures/frmorkest6e5.Image1.gif", blot_gif, (150, 10, 152, 12), "frmorkest6e5.cpp: lbl90 over Image1"),
+            ("resources/pictures/frmorkest6e5.Image1.gif", blot_gif, (200, 140, 201, 141), "frmorkest6e5.cpp: lbl240 over Image1"),
+            ("content/Beeld2/synthesizer.WMF", blot_wmf, (110, 108, 116, 114), "frmorkest7d.cpp: Label4 over pic7"),
+            ("resources/pictures/frmorkest6f5b.Image1.jpg", blot_jpeg, (169, 150, 176, 170), "frmorkest6f5b.cpp: Label7 over Image1"),
+        ]
+        for path, how, box, label in cases:
+            with self.subTest(label):
+                restore = self.spoil(path, how, box)
+                problems = check.check_labels(self.rows)
+                restore()
+                self.assertEqual(len(problems), 1, problems)
+                self.assertIn(label, problems[0])
+                self.assertIn(path, problems[0])
 
 
 if __name__ == "__main__":

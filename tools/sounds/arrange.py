@@ -10,6 +10,7 @@ QUALITIES = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "m7": (0, 3, 7, 
 KICK, SNARE, SIDESTICK, CLAP, HAT, PEDALHAT, OPENHAT = 36, 38, 37, 39, 42, 44, 46
 CRASH, RIDE, TAMB, COWBELL, TRIANGLE, HITOM, LOTOM, WOODBLOCK = 49, 51, 54, 56, 81, 48, 45, 76
 BASSDRUM2 = 35
+SHORT_GUIRO = 73
 
 
 def root_and_quality(sym):

@@ -20,6 +20,11 @@ PLAYER_SOUNDFONTS = ["/usr/share/sounds/sf2/TimGM6mb.sf2",
                      "/usr/share/sounds/sf2/FluidR3_GM.sf2",
                      "/usr/share/sounds/sf2/default-GM.sf2"]
 PLAYER_GAIN = 0.5
+# Our own bank (bank.py, made by `make tonivers2.sf2`), which the program
+# plays with before any of Debian's.
+BANK = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                     "..", "..", "soundfont", "tonivers2.sf2"))
+PLAYER_SOUNDFONTS.insert(0, BANK)
 
 # The levels every sound is made to and checked against (see levels()).
 PIECE_LUFS = -18.0       # voices and instruments: integrated loudness
@@ -269,3 +274,179 @@ def note_name(freq):
 
 def freq_of(midi):
     return 440.0 * 2 ** ((midi - 69) / 12)
+
+
+# ------------------------------------------------------------ singing
+# Measures of a sung line, from its pitch track (10 ms frames) and its
+# spectrum: what a listener hears as a held note, a vibrato, a bright or a
+# dull voice.
+HOP = 0.01
+HELD_MIN = 0.25       # seconds of steady pitch that count as a held note
+HELD_WITHIN = 0.35    # semitones either way the vibrato-free pitch may wander in one
+
+
+def semitones(f0):
+    """MIDI note numbers (fractional) of a pitch track; NaN stays NaN."""
+    with np.errstate(invalid="ignore", divide="ignore"):
+        return 69 + 12 * np.log2(np.asarray(f0, dtype=float) / 440.0)
+
+
+def pitch_centre(m, hop=HOP):
+    """The pitch with its vibrato taken out: halfway between the highest and
+    the lowest pitch within 0.1 s either way (one cycle at 5 Hz). Unlike a
+    mean, this holds at the edges of a note, where the window sees only
+    part of a cycle."""
+    k = int(round(0.1 / hop))
+    pad = np.concatenate([np.full(k, np.nan), m, np.full(k, np.nan)])
+    win = np.lib.stride_tricks.sliding_window_view(pad, 2 * k + 1)
+    with np.errstate(all="ignore"):
+        import warnings
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", RuntimeWarning)
+            out = (np.nanmax(win, axis=1) + np.nanmin(win, axis=1)) / 2
+    out[np.isnan(m)] = np.nan
+    return out
+
+
+def held_notes(m, hop=HOP):
+    """Runs of frames (start, end) where the pitch with its vibrato taken out
+    stays within HELD_WITHIN semitones either way for at least HELD_MIN
+    seconds, unbroken."""
+    smooth = pitch_centre(m, hop)
+    runs, i, n = [], 0, len(m)
+    need = int(round(HELD_MIN / hop))
+    while i < n:
+        if np.isnan(smooth[i]):
+            i += 1
+            continue
+        j, lo, hi = i + 1, smooth[i], smooth[i]
+        while j < n and not np.isnan(smooth[j]):
+            lo2, hi2 = min(lo, smooth[j]), max(hi, smooth[j])
+            if hi2 - lo2 > 2 * HELD_WITHIN:
+                break
+            lo, hi = lo2, hi2
+            j += 1
+        if j - i >= need:
+            runs.append((i, j))
+            i = j
+        else:
+            i += 1
+    return runs
+
+
+def vibrato(m, run, hop=HOP):
+    """(rate in Hz, extent in ± cents) of the vibrato on one held note:
+    the pitch less its centre, past the note's first 0.15 s (where a
+    singer's vibrato sets in); rate from the zero crossings, extent from the
+    RMS (a sine's peak is √2 times its RMS)."""
+    a, b = run
+    a += int(round(0.15 / hop))
+    seg = m[a:b]
+    if len(seg) < int(0.25 / hop) or np.isnan(seg).any():
+        return math.nan, math.nan
+    dev = seg - pitch_centre(m, hop)[a:b]
+    dev = np.convolve(dev, np.ones(3) / 3, mode="same")[1:-1]  # tracker jitter
+    dev -= dev.mean()
+    cross = np.nonzero(np.diff(np.signbit(dev)))[0]
+    if len(cross) < 2:
+        return 0.0, float(100 * math.sqrt(2) * dev.std())
+    rate = (len(cross) - 1) / 2 / ((cross[-1] - cross[0]) * hop)
+    return float(rate), float(100 * math.sqrt(2) * dev.std())
+
+
+def spectrum(a, size=4096):
+    """Long-term power spectrum (Welch, Hann, half overlap) of the mono sum:
+    (frequencies, power)."""
+    x = a.mean(axis=1) if a.ndim == 2 else a
+    if len(x) < size:
+        x = np.pad(x, (0, size - len(x)))
+    frames = np.lib.stride_tricks.sliding_window_view(x, size)[::size // 2]
+    p = (np.abs(np.fft.rfft(frames * np.hanning(size), axis=1)) ** 2).mean(axis=0)
+    return np.fft.rfftfreq(size, 1 / RATE), p
+
+
+def band_levels(a, edges):
+    """Power per Hz (dB) of the long-term spectrum in each band between
+    consecutive edges (Hz)."""
+    f, p = spectrum(a)
+    return [10 * math.log10(max(p[(f >= lo) & (f < hi)].mean(), 1e-30))
+            for lo, hi in zip(edges[:-1], edges[1:])]
+
+
+def top_frequency(a, floor=60.0, size=2048):
+    """How high the sound reaches: the highest frequency at which the mean
+    spectrum of its brightest tenth of frames (in a voice: the consonants)
+    is at most floor dB under the long-term spectrum's strongest band."""
+    x = a.mean(axis=1) if a.ndim == 2 else a
+    frames = np.lib.stride_tricks.sliding_window_view(x, size)[::size // 2]
+    p = np.abs(np.fft.rfft(frames * np.hanning(size), axis=1)) ** 2
+    f = np.fft.rfftfreq(size, 1 / RATE)
+    high = p[:, f >= 6000].sum(axis=1)
+    bright = p[high >= np.percentile(high, 90)].mean(axis=0)
+    # 1/3-octave-ish smoothing so a single bin decides nothing
+    bright = np.convolve(bright, np.ones(9) / 9, mode="same")
+    ref = np.convolve(p.mean(axis=0), np.ones(9) / 9, mode="same").max()
+    above = np.nonzero(bright >= ref * 10 ** (-floor / 10))[0]
+    return float(f[above[-1]]) if len(above) else 0.0
+
+
+def inharmonic(a, f0, hop=HOP, size=4096):
+    """Per frame with a pitch: the level of the weakest of the components
+    halfway between the harmonics, (k + ½) f0 for k = 0..2, over the mean
+    of the harmonics, in dB. A voice breaking into period doubling fills
+    all these places at once; a note of the accompaniment seldom does, and
+    breath noise lies far under."""
+    x = a.mean(axis=1) if a.ndim == 2 else a
+    h = int(hop * RATE)
+    out = np.full(len(f0), np.nan)
+    idx = np.nonzero(~np.isnan(f0))[0]
+    idx = idx[idx * h + size <= len(x)]
+    if not len(idx):
+        return out
+    frames = np.lib.stride_tricks.sliding_window_view(x, size)[idx * h]
+    p = np.abs(np.fft.rfft(frames * np.hanning(size), axis=1)) ** 2
+    # the strongest bin within two of each place
+    near = np.max([np.roll(p, s, axis=1) for s in range(-2, 3)], axis=0)
+    rows = np.arange(len(idx))
+
+    def at(mult):
+        k = np.clip(np.round(mult * f0[idx] * size / RATE).astype(int), 0, p.shape[1] - 1)
+        return near[rows, k]
+    harm = np.mean([at(k) for k in range(1, 5)], axis=0)
+    mid = np.min([at(k + 0.5) for k in range(0, 3)], axis=0)
+    out[idx] = 10 * np.log10(np.maximum(mid, 1e-30) / np.maximum(harm, 1e-30))
+    return out
+
+
+def _envelope_spectrum(a, band, hop=0.01):
+    """(frequencies, magnitudes) of the spectrum of a band's amplitude
+    envelope (10 ms frames): how the band swells and fades."""
+    x = a.mean(axis=1) if a.ndim == 2 else a
+    n = len(x)
+    size = 1 << (n - 1).bit_length()
+    f = np.fft.rfftfreq(size, 1 / RATE)
+    bins = np.fft.rfft(x, size)
+    bins[(f < band[0]) | (f >= band[1])] = 0
+    y = np.fft.irfft(bins, size)[:n]
+    h = int(hop * RATE)
+    env = np.sqrt(np.add.reduceat(y * y, np.arange(0, n - h, h)) / h)
+    env = env - env.mean()
+    mod = np.abs(np.fft.rfft(env * np.hanning(len(env)), 8 * len(env)))
+    return np.fft.rfftfreq(8 * len(env), hop), mod
+
+
+def pulse_rate(a, band, lo=3.0, hi=9.0):
+    """The rate (Hz) between lo and hi at which a band pulses most."""
+    fm, mod = _envelope_spectrum(a, band)
+    sel = (fm >= lo) & (fm <= hi)
+    return float(fm[sel][np.argmax(mod[sel])])
+
+
+def pulsing(a, band, rate):
+    """How strongly a band of the sound pulses at rate (Hz): the peak of the
+    band's amplitude-envelope spectrum within ±0.3 Hz of rate over that
+    spectrum's median between 2 and 20 Hz, in dB."""
+    fm, mod = _envelope_spectrum(a, band)
+    peak = mod[(fm >= rate - 0.3) & (fm <= rate + 0.3)].max()
+    floor = np.median(mod[(fm >= 2) & (fm <= 20)])
+    return 20 * math.log10(max(peak, 1e-30) / max(floor, 1e-30))

@@ -6,59 +6,51 @@ import arrange as ar
 from smf import Song, DRUMS
 
 # ---------------------------------------------------------------- the march
+# Johann Strauss I, Radetzky-Marsch op. 228 (1848), in its key of D major: the
+# call of the introduction (three anapaests and an iamb) and the main theme,
+# played softly and then loud, as the Viennese audience claps it.
+MARCH_CALL = "A4:.25 A4:.25 A4:.5 A4:.25 A4:.25 A4:.5 A4:.25 A4:.25 A4:.5 A4:.5 A4:.5"
+MARCH_CALL_CHORDS = "A7 A7"
 MARCH_A = """
-D5:.75 C#5:.25 D5:.5 F#5:.5   A5:1 F#5:.5 D5:.5   E5:.75 D#5:.25 E5:.5 G5:.5
-B5:1 G5:.5 E5:.5   A5:.5 G5:.5 F#5:.5 E5:.5   D5:.5 F#5:.5 A5:.5 D6:.5
-C#6:.5 B5:.5 A5:.5 G5:.5   F#5:1 E5:1
-D5:.75 C#5:.25 D5:.5 F#5:.5   A5:1 F#5:.5 D5:.5   E5:.75 D#5:.25 E5:.5 G5:.5
-B5:1 G5:.5 E5:.5   A5:.5 B5:.5 C#6:.5 D6:.5   E6:.5 D6:.5 C#6:.5 B5:.5
-A5:.5 F#5:.5 E5:.5 C#5:.5   D5:1 r:1
+A4:.75 A4:.25 A4:.5 A4:.5   A4:1 F#5:1   E5:.75 D5:.25 C#5:.5 D5:.5   E5:1 C#5:1
+E5:.75 E5:.25 E5:.5 E5:.5   E5:1 G5:1    F#5:.75 E5:.25 D5:.5 E5:.5   F#5:1 D5:1
+A4:.75 A4:.25 A4:.5 A4:.5   A4:1 F#5:1   E5:.75 D5:.25 C#5:.5 D5:.5   E5:1 C#5:1
+E5:.75 E5:.25 E5:.5 F#5:.5   G5:.75 F#5:.25 E5:.5 C#5:.5   D5:1 r:1   r:2
 """
-MARCH_A_CHORDS = "D D A7 Em A7 D A7 D|A7 D D A7 Em A7 A7 A7 D"
-MARCH_TRIO = """
-B4:1 D5:1   G5:1.5 F#5:.5   E5:.5 D5:.5 C5:.5 E5:.5   D5:2
-C5:1 E5:1   A5:1.5 G5:.5   F#5:.5 E5:.5 D5:.5 F#5:.5   G5:2
-B4:1 D5:1   G5:1.5 F#5:.5   E5:.5 D5:.5 C5:.5 E5:.5   D5:2
-C5:1 E5:1   A5:1.5 G5:.5   F#5:.5 E5:.5 D5:.5 C#5:.5   E5:1 A4:1
-"""
-MARCH_TRIO_CHORDS = "G G C G Am D7 D7 G G G C G Am D7 D|A7 A7"
+MARCH_A_CHORDS = "D D A7 A7 A7 A7 D D D D A7 A7 A7 G|A7 D D"
 
 
 def radetsky():
-    s = Song("Mars", 120, (2, 4))
+    s = Song("Radetzky-Marsch", 116, (2, 4))
     tpt = s.part("Trompet", 0, 56, volume=100, pan=54, reverb=45)
     flute = s.part("Fluit", 1, 73, volume=80, pan=74, reverb=45)
-    clar = s.part("Klarinet", 2, 71, volume=95, pan=64, reverb=45)
+    vln = s.part("Violen", 2, 40, volume=100, pan=60, reverb=50)
     horns = s.part("Hoorns", 3, 60, volume=85, pan=44, reverb=50)
     tuba = s.part("Tuba", 4, 58, volume=110, pan=64, reverb=30)
     glock = s.part("Klokkenspel", 5, 9, volume=70, pan=84, reverb=50)
+    clar = s.part("Klarinet", 6, 71, volume=90, pan=68, reverb=45)
     dr = s.part("Slagwerk", DRUMS, None, volume=100, reverb=35)
     march_beat = {ar.BASSDRUM2: [(0, 1)], ar.SNARE: [(1, .8), (1.5, .5)]}
     t = 0
-    # a drum call on the dominant
-    for i in range(8):
-        dr.note(t + i * .5, .1, ar.SNARE, 70 + 5 * i, gate=1)
-    ar.march(tuba, horns, t, "A7 A7 A7 A7", vel=70)
-    t += 8
-    for rnd in range(2):
-        tpt.play(t, MARCH_A, vel=95 + 5 * rnd)
-        flute.play(t, MARCH_A, vel=80, transpose=12 if rnd else 0)
-        if rnd:
-            glock.play(t, MARCH_A, vel=70)
-        ar.march(tuba, horns, t, MARCH_A_CHORDS, vel=82 + 6 * rnd)
-        dr.note(t, .1, ar.CRASH, 90, gate=1)
-        t = ar.drums(dr, t, 16, 2, march_beat, vel=85 + 8 * rnd)
-    clar.play(t, MARCH_TRIO, vel=90, gate=1)
-    flute.play(t, MARCH_TRIO, vel=60, transpose=12, gate=1)
-    ar.march(tuba, horns, t, MARCH_TRIO_CHORDS, vel=70)
-    t = ar.drums(dr, t, 16, 2, {ar.BASSDRUM2: [(0, .8)], ar.SIDESTICK: [(1, .7)]}, vel=75)
-    tpt.play(t, MARCH_A, vel=105)
-    flute.play(t, MARCH_A, vel=85, transpose=12)
-    glock.play(t, MARCH_A, vel=75)
-    ar.march(tuba, horns, t, MARCH_A_CHORDS, vel=90)
-    dr.note(t, .1, ar.CRASH, 100, gate=1)
-    dr.note(t + 30, .1, ar.CRASH, 100, gate=1)
-    t = ar.drums(dr, t, 16, 2, march_beat, vel=95)
+    # the call, twice: the whole band in octaves on the dominant, the snare with it
+    for _ in range(2):
+        for part, shift, vel in ((tpt, 0, 100), (horns, -12, 90), (clar, 12, 85), (tuba, -24, 95)):
+            part.play(t, MARCH_CALL, vel=vel, transpose=shift, gate=.8)
+        dr.play(t, MARCH_CALL.replace("A4", "D2"), vel=80, gate=1)
+        t += 4
+    # the theme four times: softly (strings and flute), loud (brass), softly
+    # again (clarinet), and with everything
+    for rnd, leads in enumerate((((vln, 0), (flute, 12)), ((tpt, 0), (vln, 12)),
+                                        ((clar, 0), (flute, 12)),
+                                        ((tpt, 0), (vln, 12), (flute, 12), (glock, 12)))):
+        loud = rnd % 2 == 1
+        for part, shift in leads:
+            part.play(t, MARCH_A, vel=(100 if loud else 82) - (10 if part is glock else 0),
+                      transpose=shift)
+        ar.march(tuba, horns, t, MARCH_A_CHORDS, vel=88 if loud else 68)
+        if loud:
+            dr.note(t, .1, ar.CRASH, 95, gate=1)
+        t = ar.drums(dr, t, 16, 2, march_beat, vel=92 if loud else 62)
     s.end = t
     return s
 
@@ -172,48 +164,44 @@ def cancan():
 
 
 # ------------------------------------------------------- the operetta waltz
-# Our own waltz in the manner of a Viennese operetta.
-OPERETTA_A = """
-C5:3   A4:2 C5   F5:3   E5:2 D5
-D5:3   Bb4:2 D5   G5:3   F5:2 E5
-E5:3   C5:2 E5   Bb5:3   A5:2 G5
-F5:2 A5   G5:2 D5   C5 D5 E5   F5:3
+# Franz Lehár, Die lustige Witwe (1905): the waltz "Lippen schweigen", its
+# first strain, here in D major.
+WIDOW_PICKUP = "A4:1"
+WIDOW = """
+A4:2 F#4   A4:2 B4   A4:3   r:2 A4
+A4:2 F#4   A4:2 D5   C#5:3   r E5 D5
+C#5:2 B4   C#5:2 B4   G4:3   r C#5 B4
+B4:2 A4   B4:2 A4   D4:3   r:3
 """
-OPERETTA_A_CHORDS = "F F F C7 Gm Gm C7 C7 C7 C7 C7 F Dm Gm C7 F"
-OPERETTA_B = """
-D5:2 C5   Bb4:2 D5   F5:3   F5:2 Eb5
-C5:2 Bb4   A4:2 C5   Eb5:3   D5:3
-G5:2 F5   Eb5:2 D5   C5:3   F5:2 Eb5
-D5:2 F5   Bb5:3   A5:2 G5   E5:3
-"""
-OPERETTA_B_CHORDS = "Bb Bb Bb F7 F7 F7 F7 Bb Eb Eb Cm F7 Bb Gm F|C7 C7"
+WIDOW_CHORDS = "D D6 D D D D A A A7 A7 A7 A7 A7 A7 D D"
 
 
 def operetta():
-    s = Song("Operettewals", 138, (3, 4))
+    s = Song("Lippen schweigen", 132, (3, 4))
     vln = s.part("Violen", 0, 40, volume=105, pan=52, reverb=70)
     strings = s.part("Strijkers", 1, 48, volume=85, pan=76, reverb=70)
     harp = s.part("Harp", 2, 46, volume=80, pan=84, reverb=65)
     horns = s.part("Hoorns", 3, 60, volume=75, pan=40, reverb=60)
     bass = s.part("Contrabas", 4, 45, volume=110, pan=64, reverb=45)
-    oboe = s.part("Hobo", 5, 68, volume=80, pan=30, reverb=60)
+    flute = s.part("Fluit", 5, 73, volume=80, pan=30, reverb=60)
     dr = s.part("Slagwerk", DRUMS, None, volume=75, reverb=50)
     beat = {ar.BASSDRUM2: [(0, .7)], ar.PEDALHAT: [(1, .4), (2, .35)]}
     t = 0
-    # introduction: the harp rolls up over the dominant
-    for b, c in enumerate(["C7", "C7", "C7", "C7"]):
-        for i, n in enumerate(ar.chord(c, 53) + ar.chord(c, 65)):
+    # introduction: the harp rolls up over the dominant; the last beat is the
+    # strain's upbeat
+    for b in range(4):
+        for i, n in enumerate(ar.chord("A7", 45) + ar.chord("A7", 57)):
             harp.note(t + b * 3 + i * 0.375, 3 - i * 0.375, n, 60 + 4 * i)
-    ar.waltz(bass, horns, t, "C7 C7 C7 C7", vel=62)
+    ar.waltz(bass, horns, t, "A7 A7 A7 A7|A7", vel=62)
     t += 12
-    for part, chords, lead in ((OPERETTA_A, OPERETTA_A_CHORDS, vln),
-                               (OPERETTA_B, OPERETTA_B_CHORDS, oboe),
-                               (OPERETTA_A, OPERETTA_A_CHORDS, vln)):
-        lead.play(t, part, vel=96, gate=.95)
-        strings.play(t, part, vel=62, transpose=-12, gate=1)
-        ar.waltz(bass, horns, t, chords, vel=70)
-        for b, bar in enumerate(ar.bars(chords)):
-            notes = ar.chord(bar[0], 60)
+    for rnd, leads in enumerate((((vln, 0),), ((flute, 12), (vln, 0)), ((vln, 12), (strings, 0)))):
+        for part, shift in leads:
+            part.play(t - 1, WIDOW_PICKUP, vel=90, transpose=shift)
+            part.play(t, WIDOW, vel=96 - 6 * (part is strings), gate=.95, transpose=shift)
+        strings.play(t, WIDOW, vel=62, transpose=-12, gate=1)
+        ar.waltz(bass, horns, t, WIDOW_CHORDS, vel=70 + 4 * (rnd == 2))
+        for b, bar in enumerate(ar.bars(WIDOW_CHORDS)):
+            notes = ar.chord(bar[0], 62)
             for i, n in enumerate(notes[:3]):
                 harp.note(t + b * 3 + i, 1, n + 12, 55, gate=1)
         dr.note(t, .1, ar.TRIANGLE, 60, gate=1)

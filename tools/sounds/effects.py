@@ -4,11 +4,13 @@ from smf import Song, pitch
 
 METRONOMES = {40: 8, 92: 12, 192: 16, 240: 16}   # beats per minute: beats
 WOODBLOCK = 115                    # General MIDI program: a wood block, tuned
-ACCENT, BEAT = "C4", "G3"          # the first beat of a bar clicks higher
+# The first beat of a bar clicks higher. Low on the block: a higher click is
+# sharper, and three of them peak too high for their loudness.
+ACCENT, BEAT = "C3", "G2"
 # One note at full channel volume and velocity is the loudest a MIDI file can
-# ask of the synthesizer; a click of 50 ms needs two, sounding together, to be
-# as loud as the music around it.
-CLICK_LAYERS = 2
+# ask of the synthesizer; a click of 50 ms needs three, sounding together, to
+# be as loud as the music around it.
+CLICK_LAYERS = 3
 
 FORK_PROGRAM = 79   # Ocarina: the purest of the General MIDI tones
 RING_PROGRAM = 9    # Glockenspiel: the metal's ring at the strike

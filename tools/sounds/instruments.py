@@ -1,5 +1,7 @@
 """The ten instrument sounds: two MIDI files and eight pieces rendered to MP3."""
 
+import math
+
 import arrange as ar
 from smf import Song, DRUMS
 
@@ -66,8 +68,10 @@ def pianola():
     whites = [n for n in range(36, 104) if n % 12 in (0, 2, 4, 5, 7, 9, 11)]
     for j, n in enumerate(whites):
         extra.note(t + j * (2 / len(whites)), .1, n, 60 + j // 2, gate=1)
-    for n in [24, 36, 43, 48, 52, 55, 60, 64, 67, 72, 76, 79, 84]:
-        rh.note(t + 2, 2, n, 110, gate=1)
+    # rolled upwards in a tenth of a second: thirteen notes struck at once peak
+    # far above the rag
+    for j, n in enumerate([24, 36, 43, 48, 52, 55, 60, 64, 67, 72, 76, 79, 84]):
+        rh.note(t + 2 + j / 48, 2 - j / 48, n, 95, gate=1)
     s.end = t + 4
     return s
 
@@ -149,7 +153,9 @@ def speeldoos():
 
 def draailier():
     """A hurdy-gurdy: a drone on C and G, a dance tune on the chanterelles,
-    and the buzzing 'trompette' on the beats."""
+    and the buzzing bridge: the player's jerks of the crank make the
+    'trompette' string's bridge rattle on the beats, a rhythmic rasp
+    under the tune (a short scrape on each stroke)."""
     tune = """
     G4:.5 C5:.5 C5:.5 D5:.5   E5:.5 D5:.5 C5:.5 Bb4:.5   C5:.5 D5:.5 E5:.5 F5:.5   G5:1.5 r:.5
     A5:.5 G5:.5 F5:.5 E5:.5   F5:.5 E5:.5 D5:.5 C5:.5   Bb4:.5 C5:.5 D5:.5 Bb4:.5   C5:1.5 r:.5
@@ -170,9 +176,13 @@ def draailier():
     drone.note(0, end + 1, "C3", 90, gate=1)
     drone.note(0, end + 1, "G3", 80, gate=1)
     drone2.note(0, end + 1, "C4", 70, gate=1)
+    rasp = s.part("Brug", DRUMS, None, volume=80, pan=64, reverb=25)
     for b in range(0, end):
         trompette.note(b, .25, "C4", 80 if b % 2 == 0 else 65, gate=.7)
         trompette.note(b + .5, .15, "C4", 50, gate=.7)
+        if b >= intro:
+            rasp.note(b, .1, ar.SHORT_GUIRO, 75 if b % 2 == 0 else 60, gate=1)
+            rasp.note(b + .5, .1, ar.SHORT_GUIRO, 45, gate=1)
     s.end = end + 1.5
     return s
 
@@ -340,9 +350,13 @@ def basgitaar():
 
 def vibrafoon():
     """A vibraphone ballad: melody and four-mallet chords, a double bass and
-    a soft ride cymbal. The motor's tremolo is added when rendering. The
-    vibraphone leads: about 8 dB over the bass."""
-    s = Song("Vibrafoon", 84, (4, 4))
+    a soft ride cymbal. The motor turns the discs in the vibraphone's tubes
+    only: its tremolo is on the vibraphone's own channel. The vibraphone
+    leads: about 8 dB over the bass."""
+    # 102 beats a minute: the rhythm (repeating every two beats, 0.85 Hz)
+    # has its 6th and 7th harmonics at 5.1 and 6.0 Hz, well apart from the
+    # motor's 5.5 Hz, which is then the vibraphone's alone
+    s = Song("Vibrafoon", 102, (4, 4))
     vib = s.part("Vibrafoon", 0, 11, volume=127, pan=64, reverb=60)
     bass = s.part("Contrabas", 1, 32, volume=70, pan=50, reverb=35)
     dr = s.part("Bekken", DRUMS, None, volume=85, reverb=40)
@@ -364,7 +378,26 @@ def vibrafoon():
         vib.note(32, 3, n, 70, gate=1)
     bass.note(32, 3, "F2", 85, gate=1)
     s.end = 36
+    motor(vib, 0, s.end, s.tempos[0][1])
     return s
+
+
+# The vibraphone's motor: the discs open and close the tubes MOTOR_HZ times a
+# second, the tone swelling and fading by MOTOR_DB, through the expression
+# controller (its level is about the square of the value).
+MOTOR_HZ, MOTOR_DB, MOTOR_STEPS = 5.5, 6.0, 24
+
+
+def motor(part, start, end, bpm):
+    low = 127 * 10 ** (-MOTOR_DB / 40)
+    beats_per_cycle = bpm / 60 / MOTOR_HZ
+    t, i = start, 0
+    while t < end:
+        phase = i / MOTOR_STEPS
+        part.cc(t, 11, low + (127 - low) * (0.5 + 0.5 * math.cos(2 * math.pi * phase)))
+        i += 1
+        t = start + i * beats_per_cycle / MOTOR_STEPS
+    part.cc(end, 11, 127)
 
 
 # file name: (builder, render to MP3?, sox effects after rendering)
@@ -378,5 +411,5 @@ INSTRUMENTS = {
     "synthesizer": (synthesizer, True, []),
     "elekgitaar": (elekgitaar, True, []),
     "basgitaar": (basgitaar, True, []),
-    "vibrafoon": (vibrafoon, True, ["tremolo", "5.5", "45"]),
+    "vibrafoon": (vibrafoon, True, []),
 }

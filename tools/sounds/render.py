@@ -11,7 +11,7 @@ import numpy as np
 
 import audio
 
-SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"  # Debian fluid-soundfont-gm
+FLUID_R3 = "/usr/share/sounds/sf2/FluidR3_GM.sf2"  # Debian fluid-soundfont-gm
 RATE = 44100
 PEAK_LIMIT = -1.5        # dBFS before encoding; decoded files stay under -1
 MONO_LOSS = 0.5          # dB a piece may lose on one speaker before it is narrowed
@@ -23,15 +23,15 @@ def run(cmd):
     subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
 
 
-def fluid(mid, wav, gain=0.4, chorus=False):
-    """Render with FluidR3. The chorus stays off, as in the program's
-    player: some FluidR3 presets send to it on their own, and what comes
-    back is loud and out of phase, so a piece all but vanishes on one
-    speaker."""
+def fluid(mid, wav, gain=0.4, chorus=False, soundfont=audio.BANK):
+    """Render with our bank (cut from FluidR3), or another SoundFont. The
+    chorus stays off, as in the program's player: some FluidR3 presets send
+    to it on their own, and what comes back is loud and out of phase, so a
+    piece all but vanishes on one speaker."""
     run(["fluidsynth", "-n", "-i", "-q", "-r", str(RATE), "-g", str(gain),
          "-o", "synth.cpu-cores=1", "-o", "audio.file.format=float",
          "-o", "synth.reverb.active=1", "-o", f"synth.chorus.active={int(chorus)}",
-         "-F", wav, "-T", "wav", SOUNDFONT, mid])
+         "-F", wav, "-T", "wav", soundfont, mid])
 
 
 def write_float_wav(samples, wav):

@@ -30,7 +30,8 @@ import audio
 RATE = 44100
 VOWEL_CHARS = set("aeiouyɛɔəøœɑɐæɪʊɜʌɒɨʉɯɤ")
 TRANSITION = 0.03     # seconds at each end of a vowel kept at speaking speed
-MIN_VOWEL = 0.06      # the least a sung vowel may be squeezed to
+VOWEL_SHARE = 0.75    # of a syllable's time the vowel takes at least:
+                      # singers sing on the vowels and keep consonants short
 
 
 class ScoreError(Exception):
@@ -201,7 +202,7 @@ def syllables_of(phs, word_of, nsyl, text):
     return sylls
 
 
-def plan(notes, phrase, words, phonemes, spb):
+def plan(notes, phrase, words, phonemes, spb, steady=None):
     """Segments (source start, source end, target start, target end) of one
     phrase, target times in seconds from the excerpt's first beat. words
     and phonemes: eSpeak NG's intervals for the phrase."""
@@ -228,9 +229,11 @@ def plan(notes, phrase, words, phonemes, spb):
         coda_len = sum(p[1] - p[0] for p in part["coda"])
         next_len = sum(p[1] - p[0] for p in nxt_onset)
         squeeze = 1.0
-        if (t1 - t0) - coda_len - next_len < MIN_VOWEL:
-            # a short note: its consonants give way to the vowel
-            squeeze = max(0.3, (t1 - t0 - MIN_VOWEL) / max(coda_len + next_len, 1e-6))
+        room = (1 - VOWEL_SHARE) * (t1 - t0)
+        if coda_len + next_len > room:
+            # the consonants give way to the vowel, down to a third of their
+            # spoken length
+            squeeze = max(0.3, room / max(coda_len + next_len, 1e-6))
         # onset: ends on the beat
         t = t0 - onset_len * onset_squeeze
         for p in part["onset"]:
@@ -245,10 +248,10 @@ def plan(notes, phrase, words, phonemes, spb):
             tail_src = nuc[-1][1] - nuc[-1][0]
             tail = min(tail_src * 1.5, 0.4 * (vowel_end - t0))
             mid = nuc[-1][0]
-            segs += stretched(a, mid, t0, vowel_end - tail)
+            segs += stretched(a, mid, t0, vowel_end - tail, steady)
             segs.append((mid, b, vowel_end - tail, vowel_end))
         else:
-            segs += stretched(a, b, t0, vowel_end)
+            segs += stretched(a, b, t0, vowel_end, steady)
         t = vowel_end
         for p in part["coda"]:
             d = (p[1] - p[0]) * squeeze
@@ -258,16 +261,47 @@ def plan(notes, phrase, words, phonemes, spb):
     return segs
 
 
-def stretched(a, b, t0, t1):
-    """A vowel from source a..b onto target t0..t1, its edges kept near
+def stretched(a, b, t0, t1, steady=None):
+    """A vowel from source a..b onto target t0..t1. Only its steady part is
+    held long (steady(a, b) gives it: where the vowel is near its full
+    loudness; eSpeak NG lets a vowel fade into the consonant after it, and a
+    fade held long is heard as the voice dying away); the rest keeps near
     speaking speed."""
     src, dst = b - a, t1 - t0
     edge = min(TRANSITION, src / 3)
     if dst <= src or dst < 3 * edge * 1.2:
         return [(a, b, t0, t1)]
-    e = edge * 1.2
-    return [(a, a + edge, t0, t0 + e), (a + edge, b - edge, t0 + e, t1 - e),
-            (b - edge, b, t1 - e, t1)]
+    sa, sb = steady(a + edge, b - edge) if steady else (a + edge, b - edge)
+    if sb - sa < 0.02 or (sa - a + b - sb) * 1.2 > 0.8 * dst:
+        sa, sb = a + edge, b - edge
+    e0, e1 = (sa - a) * 1.2, (b - sb) * 1.2
+    return [(a, sa, t0, t0 + e0), (sa, sb, t0 + e0, t1 - e1), (sb, b, t1 - e1, t1)]
+
+
+def steadiness(wav):
+    """steady(a, b) for a spoken phrase: the longest stretch of a..b where
+    the sound stays within 6 dB of its loudest there (5 ms steps)."""
+    y = audio.read_audio(wav)[:, 0]
+    step = int(0.005 * RATE)
+    n = len(y) // step
+    level = 10 * np.log10(np.mean(y[:n * step].reshape(n, step) ** 2, axis=1) + 1e-12)
+
+    def steady(a, b):
+        i0, i1 = int(a / 0.005), max(int(a / 0.005) + 1, int(b / 0.005))
+        seg = level[i0:i1]
+        if not len(seg):
+            return a, b
+        ok = seg >= seg.max() - 6
+        best, start, run = (0, 0), None, 0
+        for k, v in enumerate(np.append(ok, False)):
+            if v and start is None:
+                start = k
+            elif not v and start is not None:
+                if k - start > best[1] - best[0]:
+                    best = (start, k)
+                start = None
+        return a + best[0] * 0.005, min(b, a + best[1] * 0.005)
+    return steady
 
 
 def melody(notes, spb, total, portamento=0.07, vib_rate=5.5, vib_depth=0.5,
@@ -291,7 +325,7 @@ def melody(notes, spb, total, portamento=0.07, vib_rate=5.5, vib_depth=0.5,
     k = max(3, int(portamento * rate) | 1)
     w = np.hanning(k + 2)[1:-1]
     m = np.convolve(np.pad(m, k, mode="edge"), w / w.sum(), mode="same")[k:-k]
-    # vibrato: grows over 0.4 s after the first 0.15 s of each syllable
+    # vibrato: grows over 0.25 s after the first 0.1 s of each syllable
     start = None
     for note in notes:
         if note["syl"] is None:
@@ -301,7 +335,7 @@ def melody(notes, spb, total, portamento=0.07, vib_rate=5.5, vib_depth=0.5,
             start = note["start"] * spb
         b = (note["start"] + note["beats"]) * spb
         sel = (t >= note["start"] * spb) & (t < b)
-        vib[sel] = np.clip((t[sel] - start - 0.15) / 0.4, 0, 1)
+        vib[sel] = np.clip((t[sel] - start - 0.1) / 0.25, 0, 1)
     rng = np.random.RandomState(seed)
 
     def sm(x, sec):
@@ -315,8 +349,9 @@ def melody(notes, spb, total, portamento=0.07, vib_rate=5.5, vib_depth=0.5,
 
 
 def sing(score, bpm, language, variant, shift=1.0, tmp=".", vib_depth=0.5,
-         vib_rate=5.5, seed=1, wpm=110):
-    """Render a score; returns float mono samples at 44.1 kHz."""
+         vib_rate=5.8, seed=1, wpm=110, ring=False):
+    """Render a score; returns float mono samples at 44.1 kHz and the
+    seconds before the first beat. ring: a singer's formant (men)."""
     notes = parse(score)
     spb = 60.0 / bpm
     ph = phrases(notes)
@@ -329,8 +364,13 @@ def sing(score, bpm, language, variant, shift=1.0, tmp=".", vib_depth=0.5,
     f0 = lambda t: 440.0 * 2 ** ((np.interp(t, t_m, m) - 69) / 12)
     lines = []
     plans = []
+    # a pitch floor well under the spoken voice but above half of it: with
+    # a floor too low the overlap-add now and then takes two periods for one
+    # and a subharmonic sounds halfway between the harmonics
+    floor, ceiling = (50, 400) if ring else (100, 800)
     for k, (p, (wav, words, phonemes)) in enumerate(zip(ph, spoken)):
-        segs = plan(notes, p, words, phonemes, spb)
+        # the source is read at a shifted rate later: its own times here
+        segs = plan(notes, p, words, phonemes, spb, steadiness(wav))
         # read at a shifted rate: all source times shrink by 1/shift
         segs = [(a / shift, b / shift, c, d) for a, b, c, d in segs]
         plans.append(segs)
@@ -340,7 +380,7 @@ def sing(score, bpm, language, variant, shift=1.0, tmp=".", vib_depth=0.5,
         lines += [f"random_initializeWithSeedUnsafelyButPredictably ({seed + k})",
                   f"s = Read from file: {praat_string(wav)}",
                   f"Override sampling frequency: {RATE * shift}",
-                  "m = To Manipulation: 0.01, 60, 800",
+                  f"m = To Manipulation: 0.01, {floor}, {ceiling}",
                   f"pt = Read from file: {praat_string(base + '.PitchTier')}",
                   f"dt = Read from file: {praat_string(base + '.DurationTier')}",
                   "selectObject: m", "plusObject: pt", "Replace pitch tier",
@@ -363,7 +403,7 @@ def sing(score, bpm, language, variant, shift=1.0, tmp=".", vib_depth=0.5,
         fade = min(len(y), int(0.05 * RATE))
         y[len(y) - fade:] *= np.linspace(1, 0, fade)
         out[at:at + len(y)] += y
-    return out.astype(np.float32), lead
+    return air(out, ring=ring, shift=shift, seed=seed).astype(np.float32), lead
 
 
 def write_tiers(segs, f0, base, xmax):
@@ -396,3 +436,77 @@ def write_tiers(segs, f0, base, xmax):
             f.write(f"0\n{xmax}\n{len(pts)}\n")
             for t, v in pts:
                 f.write(f"{t:.6f}\n{v:.6f}\n")
+
+
+# ---------------------------------------------------------------- colour
+TILT_BANDS = list(range(3000, 11000, 1000))   # Hz: 3-4 kHz ... 9-10 kHz
+BREATH = -17.0        # dB of breath noise under the voice's spectral envelope
+SPOKEN_TOP = 11025.0  # Hz: eSpeak NG speaks at 22.05 kHz; above, breath only
+
+
+def air(y, ring=False, shift=1.0, seed=1, size=2048):
+    """Make synthetic singing sound breathed: breath noise shaped by the
+    voice's own spectral envelope fills the clean gaps between its harmonics
+    and carries the consonants on to 12 kHz and beyond; the long-term
+    spectrum between 3 and 10 kHz is made to fall band by band (speech
+    synthesis leaves a loud band near 7 kHz that sounds buzzy); ring adds
+    the singer's formant near 3 kHz that lets a man's voice carry."""
+    hop = size // 4
+    n = len(y)
+    x = np.pad(y.astype(np.float64), (size, size + hop))
+    w = np.hanning(size + 1)[:-1]
+    starts = np.arange(0, len(x) - size, hop)
+    X = np.fft.rfft(np.lib.stride_tricks.sliding_window_view(x, size)[starts] * w, axis=1)
+    f = np.fft.rfftfreq(size, 1 / RATE)
+    mag = np.abs(X)
+    # the envelope: power averaged over about 400 Hz, wider than the
+    # harmonic spacing of every voice, so the gaps are bridged
+    k = np.hanning(2 * int(400 * size / RATE) + 1)
+    env = np.sqrt(np.apply_along_axis(
+        lambda r: np.convolve(r, k / k.sum(), mode="same"), 1, mag ** 2))
+    # above what the synthesizer gave (less when the speech was read at a
+    # lower rate) there is nothing: carry the level just under it on,
+    # falling 6 dB an octave, so fricatives reach 12 kHz and more
+    edge = 0.8 * SPOKEN_TOP * min(shift, 1.0)
+    band = (f >= edge - 2000) & (f < edge)
+    top = np.sqrt((env[:, band] ** 2).mean(axis=1))[:, None]
+    above = f >= edge
+    env[:, above] = np.maximum(env[:, above], top * (f[above] / (edge - 1000)) ** -1.0)
+    # breath: less in the low harmonics, where the voice is strongest; above
+    # the edge the carried-on level stands for the consonants themselves
+    shape = 10 ** ((BREATH - 10 * np.clip((1500 - f) / 1500, 0, 1)) / 20)
+    shape[above] = 1.0
+    rng = np.random.RandomState(seed)
+    phase = np.exp(2j * np.pi * rng.rand(*X.shape))
+    Y = X + env * shape * phase
+    # a static equaliser, from the long-term spectrum of what we have
+    gain_db = np.zeros_like(f)
+    if ring:
+        gain_db += 5.0 * np.exp(-0.5 * ((f - 2900) / 350) ** 2)
+    p = (np.abs(Y) ** 2).mean(axis=0) * 10 ** (gain_db / 10)
+    lev = [10 * np.log10(p[(f >= lo) & (f < hi)].mean() + 1e-30)
+           for lo, hi in zip(TILT_BANDS[:-1], TILT_BANDS[1:])]
+    # each band at least 3 dB under the one below it (the reverb and the
+    # strings added later lift the upper bands a little)
+    want, cut = [], []
+    for i, l in enumerate(lev):
+        w_i = l if i == 0 else min(l, want[-1] - 3.0)
+        want.append(w_i)
+        cut.append(w_i - l)
+    centres = [(lo + hi) / 2 for lo, hi in zip(TILT_BANDS[:-1], TILT_BANDS[1:])]
+    # cuts hold across each band, ramping only over the edges between them
+    edges = [TILT_BANDS[0]]
+    vals = [0.0]
+    for c, d in zip(centres, cut):
+        edges += [c - 400, c + 400]
+        vals += [d, d]
+    edges.append(f[-1])
+    vals.append(cut[-1])
+    gain_db += np.interp(f, edges, vals)
+    Y *= 10 ** (gain_db / 20)
+    frames = np.fft.irfft(Y, size, axis=1) * w
+    out = np.zeros(len(x))
+    for i, s in enumerate(starts):
+        out[s:s + size] += frames[i]
+    out /= (w ** 2).sum() / hop
+    return out[size:size + n]

@@ -169,9 +169,9 @@ class SpoiledCopies(unittest.TestCase):
                 f.write(data)
 
     def test_good_files_pass(self):
-        self.put("Geluid", "bas.mp3", "Geluid/bas.mp3")
+        self.put("Geluid", "tenor.mp3", "Geluid/tenor.mp3")
         self.put("Geluid", "metronoom240.mid", "Geluid/metronoom240.mid")
-        self.assertEqual(quiet(check.check, self.dir, ["bas.mp3", "metronoom240.mid"]), [])
+        self.assertEqual(quiet(check.check, self.dir, ["tenor.mp3", "metronoom240.mid"]), [])
 
     def test_faults(self):
         with open(os.path.join(CONTENT, "Geluid", "bas.mp3"), "rb") as f:
@@ -186,7 +186,7 @@ class SpoiledCopies(unittest.TestCase):
             "cancan.mid", "sopraan.mp3", "tenor.mp3", "vibrafoon.mp3",
             "carillon.mp3", "metronoom92.mid", "bariton.mp3"]))
         for expect in ("Geluid/cancan.mid: missing",
-                       "outside C4-C6",
+                       "sopraan.mp3: ",
                        "Geluid/tenor.mp3: lasts",
                        "Geluid2/vibrafoon.mp3:",
                        "Geluid2/carillon.mp3:",
@@ -198,7 +198,7 @@ class SpoiledCopies(unittest.TestCase):
         # MP3 files spoiled as they are decoded: name: (left, right, expected)
         spoil = {
             "alt.mp3": (1.5, 1.5, r"alt\.mp3: loudness -14\.\d LUFS, wanted -18 ± 1$"),
-            "bas.mp3": (20.0, 20.0, r"bas\.mp3: loudness .*; peak 0\.00 dBFS"),
+            "bas.mp3": (20.0, 20.0, r"bas\.mp3: .*loudness .*; peak 0\.00 dBFS"),
             "carillon.mp3": (1.0, -1.0, r"carillon\.mp3: loses \d+\.\d dB on one speaker"),
             "draaiorgel.mp3": (0.85, 1.15, r"draaiorgel\.mp3: 2\.\d dB louder on the right$"),
             "orchestrion.mp3": (1.0, 1.0, None),
@@ -247,6 +247,147 @@ class SpoiledCopies(unittest.TestCase):
         failures = "\n".join(quiet(check.check, self.dir, ["basgitaar.mp3"]))
         self.assertIn("basgitaar.mp3: lowest note", failures)
         self.assertIn("never under E2", failures)
+
+
+def resample(a, tau):
+    """a read at the (fractional) sample times tau, per channel."""
+    n = np.arange(len(a))
+    return np.stack([np.interp(tau, n, a[:, c]) for c in range(a.shape[1])], 1)
+
+
+def tone(f0, seconds=2.0, rate_hz=0.0, cents=0.0, harmonics=12):
+    """A sung-like tone: harmonics falling 6 dB an octave, with a vibrato."""
+    t = np.arange(int(seconds * audio.RATE)) / audio.RATE
+    inst = f0 * 2 ** (cents / 1200 * np.sin(2 * np.pi * rate_hz * t))
+    ph = 2 * np.pi * np.cumsum(inst) / audio.RATE
+    return 0.3 * sum(np.sin(k * ph) / k for k in range(1, harmonics + 1))
+
+
+class Singing(unittest.TestCase):
+    """The measures of singing, on tones whose answer is known."""
+
+    def test_vibrato_and_held_notes(self):
+        # (vibrato rate Hz, ± cents): measured within 0.3 Hz and 15 %
+        for rate, cents in ((5.5, 60), (6.5, 85), (5.0, 40)):
+            with self.subTest(rate=rate, cents=cents):
+                m = audio.semitones(audio.pitch_track(tone(220, 2, rate, cents)))
+                runs = audio.held_notes(m)
+                self.assertEqual(len(runs), 1)          # one note, not cut by its vibrato
+                got_rate, got_cents = audio.vibrato(m, runs[0])
+                self.assertAlmostEqual(got_rate, rate, delta=0.3)
+                self.assertAlmostEqual(got_cents, cents, delta=0.15 * cents)
+        # a scale of 0.15 s notes holds nothing; of 0.5 s notes, all
+        for length, held in ((0.15, 0.0), (0.5, 0.8)):
+            steps = np.concatenate([tone(220 * 2 ** (k / 12), length) for k in range(8)])
+            m = audio.semitones(audio.pitch_track(steps))
+            share = sum(b - a for a, b in audio.held_notes(m)) / np.count_nonzero(~np.isnan(m))
+            self.assertGreaterEqual(share, held) if held else self.assertEqual(share, 0)
+
+    def test_medians_order_and_gaps(self):
+        good = [76, 69, 66.5, 63, 56.5, 52]
+        cases = [
+            (good, []),
+            ([76, 69, 68, 63, 56.5, 52], ["mezzosopraan.mp3 (median A4) only 1.0"]),
+            ([68, 69, 66.5, 63, 56.5, 52], ["sopraan.mp3 (median G#4) only -1.0",
+                                            "soprano only 16.0"]),
+            ([70, 67.5, 65, 62.5, 60, 52], ["soprano only 18.0"]),
+        ]
+        for medians, expect in cases:
+            with self.subTest(medians=medians):
+                got = check.check_voice_order(dict(zip(check.VOICES, medians)))
+                self.assertEqual(len(got), len(expect))
+                for e, g in zip(expect, got):
+                    self.assertIn(e, g)
+
+
+class SpoiledVoices(unittest.TestCase):
+    """A good sung excerpt spoiled one way at a time: each fault is named."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tenor = audio.decode_mp3(os.path.join(CONTENT, "Geluid", "tenor.mp3"))
+        cls.alt = audio.decode_mp3(os.path.join(CONTENT, "Geluid", "alt.mp3"))
+
+    def fault(self, a, name="tenor.mp3"):
+        try:
+            check.check_voice(a, name, {})
+        except check.Bad as e:
+            return str(e)
+        return None
+
+    def test_each_fault_is_found(self):
+        a = self.tenor
+        n = len(a)
+        t = np.arange(n) / audio.RATE
+        f = np.fft.rfftfreq(n, 1 / audio.RATE)
+
+        def eq(gain):
+            return np.fft.irfft(np.fft.rfft(a, axis=0) * gain(f)[:, None], n, axis=0)
+
+        # a period doubling: the pitch an octave down, a third as loud
+        f0 = np.nan_to_num(audio.pitch_track(a, threshold=check.VOICE_TRACKING))
+        half = np.interp(t, np.arange(len(f0)) * audio.HOP, f0) / 2
+        ph = 2 * np.pi * np.cumsum(half) / audio.RATE
+        level = np.sqrt(np.convolve(a[:, 0] ** 2, np.ones(441) / 441, mode="same"))
+        sub = level * sum(np.sin(k * ph) for k in (1, 3, 5)) * 0.6 * (half > 0)
+        # a second, quicker vibrato laid over the whole: ±90 cents at 9 Hz
+        wobble = np.cumsum(2 ** (90 / 1200 * np.sin(2 * np.pi * 9 * t)))
+        # cut into 0.12 s pieces: no note is held
+        chopped = a * (np.floor(t / 0.12) % 2 == 0)[:, None]
+        cases = [
+            ("as sung", a, "tenor.mp3", None),
+            ("another voice's line", self.alt, "tenor.mp3", "notes off the score"),
+            ("sung a tone high", resample(a, np.arange(n) * 2 ** (2 / 12))[:n // 2],
+             "tenor.mp3", "notes off the score"),
+            ("a band at 6.5-8 kHz", eq(lambda f: np.where((f > 6500) & (f < 8000), 6, 1)),
+             "tenor.mp3", "kHz lies"),
+            ("nothing above 10 kHz", eq(lambda f: (f < 10000).astype(float)),
+             "tenor.mp3", "nothing above"),
+            ("a subharmonic", a + sub[:, None], "tenor.mp3", "halfway between the harmonics"),
+            ("too wide a vibrato", resample(a, wobble[wobble < n - 1]), "tenor.mp3", "vibrato"),
+            ("no held notes", chopped, "tenor.mp3", "held notes"),
+        ]
+        for what, spoiled, name, expect in cases:
+            with self.subTest(what):
+                got = self.fault(spoiled, name)
+                if expect is None:
+                    self.assertIsNone(got)
+                else:
+                    self.assertIsNotNone(got)
+                    self.assertIn(expect, got)
+
+    def test_reaches_and_ranges(self):
+        # the tenor's line read as the soprano's table: not its notes, nor A5
+        got = self.fault(self.tenor, "sopraan.mp3")
+        self.assertIn("notes off the score", got)
+        self.assertIn("reaches", got)
+
+
+class Pulsing(unittest.TestCase):
+    def test_only_the_vibraphone_pulses(self):
+        # a vibraphone-like tone with its motor's 5.5 Hz tremolo over the
+        # bass guitar, whose bands stay steady at that rate; the tremolo laid
+        # on the whole mix makes the bands of the double bass and the cymbal
+        # pulse too
+        bas = audio.decode_mp3(os.path.join(CONTENT, "Geluid2", "basgitaar.mp3"))
+        t = np.arange(len(bas)) / audio.RATE
+        motor = 1 + 0.8 * np.sin(2 * np.pi * 5.5 * t)
+        vib = (0.1 * np.sin(2 * np.pi * 880 * t) * motor)[:, None]
+        cases = (("in its own band", bas + vib, None),
+                 ("on the whole mix", (bas + vib) * motor[:, None], "40-160 Hz pulses"))
+        for what, a, expect in cases:
+            with self.subTest(what):
+                info = {}
+                try:
+                    check.check_pulsing(a, "vibrafoon.mp3", info)
+                    got = None
+                except check.Bad as e:
+                    got = str(e)
+                if expect is None:
+                    self.assertIsNone(got, info)
+                else:
+                    self.assertIsNotNone(got, info)
+                    self.assertIn(expect, got)
 
 
 if __name__ == "__main__":

@@ -119,8 +119,10 @@ def gallery(draw, w, h, right=0, bottom=0):
     return svg(w, h, place(draw[2], draw[0], draw[1], (1, 1, w - 2 - right, h - 2 - bottom), GALLERY_OUTLINE))
 
 
-def wmf_picture(draw, w, h):
-    return svg(w, h, place(draw[2], draw[0], draw[1], (1, 1, w - 2, h - 2), OUTLINE))
+def wmf_picture(draw, w, h, bottom=0):
+    """A metafile picture; `bottom` pixels are left empty where the gallery lays the
+    instrument's red name over the picture's lower edge."""
+    return svg(w, h, place(draw[2], draw[0], draw[1], (1, 1, w - 2, h - 2 - bottom), OUTLINE))
 
 
 def listening(bg, draw, w, h, box, angle=0.0, extra=None):
@@ -185,7 +187,7 @@ def pictures():
         (B2 + "/speeldoos2.gif", gallery(A.SPEELDOOS, 153, 153, bottom=11)),
         (B2 + "/draailier2.gif", gallery(B.DRAAILIER, 161, 129, bottom=35)),
         (B2 + "/orchestrion2.gif", gallery(B.ORCHESTRION, 233, 241, bottom=11)),
-        (B2 + "/synthesizer.WMF", wmf_picture(C.SYNTHESIZER, 193, 121)),
+        (B2 + "/synthesizer.WMF", wmf_picture(C.SYNTHESIZER, 193, 121, bottom=19)),
         (B2 + "/elekgitaar.WMF", wmf_picture(C.ELEKGITAAR, 65, 201)),
         (B2 + "/basgitaar.WMF", wmf_picture(C.BASGITAAR, 65, 217)),
         (B2 + "/vibrafoon2.gif", gallery(B.VIBRAFOON, 161, 137, bottom=11)),

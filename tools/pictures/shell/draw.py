@@ -611,7 +611,8 @@ def top_hat(x, y, s=1.0, rot=0):
 def conductor_back_hat():
     w, h = 297, 185
     defs = gradient("hall", "#d98d5b", "#8e4f2a")
-    b = rect(0, 0, w, h, "url(#hall)", 0, 0, "none")
+    # The hint above the picture lays its box over the top row: the hall begins below it.
+    b = rect(0, 1, w, h - 1, "url(#hall)", 0, 0, "none")
     b += path("M0,128 L297,128 L297,185 L0,185 Z", "#6b3a1c", 0, "none")
     sil = ""
     kinds = ["violin", "violin", "stand", "cello", "horn", "trumpet", "stand", "violin", "cello", "violin", "horn"]
@@ -662,13 +663,21 @@ def metronome(body=WOOD, dark=DARKWOOD, angle=-18, s=1.0):
 
 
 def metronome_drawing():
+    # The screen lays its four red speeds around this drawing, partly over it: "40" at the
+    # left (x < 34, y 16-65), "90" top right (x 136-177, y < 41), "190" and "240" at the
+    # right (x >= 168 from y 72 to 177). The metronome, its swing and its winding key keep
+    # out of those boxes, so no number hides a part of it.
     w, h = 233, 201
+    s, x, y = 1.05, 96, 196
+    pivot, reach = y - 30 * s, 120 * s
     b = ""
-    for a, op in ((-24, 0.25), (24, 0.25)):
-        b += group(path("M0,-30 L0,-150", "none", 3, "#8a8a8a", 'opacity="%s" transform="rotate(%s 0 -30)"' % (op, a)), 116, 188)
-    b += path("M70,30 Q116,10 162,30", "none", 2.5, "#8a8a8a", 'stroke-dasharray="4 5"')
-    b += group(metronome(WOOD, DARKWOOD, 18), 116, 194, 1.15)
-    b += path("M64,38 Q48,50 56,70 M168,38 Q184,50 176,70", "none", 2.5, BLUE)
+    for a in (-24, 24):
+        b += group(path("M0,-30 L0,-150", "none", 3, "#8a8a8a", 'opacity="0.25" transform="rotate(%s 0 -30)"' % a), x, y, s)
+    tips = [(x + sign * reach * math.sin(math.radians(24)), pivot - reach * math.cos(math.radians(24))) for sign in (-1, 1)]
+    b += path("M%s,%s A%s,%s 0 0 1 %s,%s" % (f(tips[0][0]), f(tips[0][1]), f(reach), f(reach), f(tips[1][0]), f(tips[1][1])),
+              "none", 2.5, "#8a8a8a", 'stroke-dasharray="4 5"')
+    b += group(metronome(WOOD, DARKWOOD, 16), x, y, s)
+    b += path("M36,70 Q26,82 32,98 M156,70 Q166,82 160,98", "none", 2.5, BLUE)
     return svg(w, h, b)
 
 
@@ -698,7 +707,8 @@ def fork(x, y, s=1.0, colour="#c8ccd4", shine="#eef1f5", rot=0):
 def fork_drawing():
     w, h = 217, 153
     b = ""
-    b += group(fork(0, 0, 1.0, "#b9bec8", "#f2f4f8"), 108, 146, 1.15, 0)
+    # The hint under the drawing lays its box over the bottom rows: the stem ends above it.
+    b += group(fork(0, 0, 1.0, "#b9bec8", "#f2f4f8"), 108, 143, 1.15, 0)
     for sx in (-1, 1):
         for k, r in enumerate((10, 20, 30)):
             b += path("M%s,%s q%s,%s 0,%s" % (f(108 + sx * (22 + r)), f(30 + k * 3), f(sx * 10), f(22 - k * 3),

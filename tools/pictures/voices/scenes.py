@@ -266,9 +266,10 @@ def costume_singer():
 def boy_in_tailcoat():
     # No ground on the left: the page's hint label lies over that part of the drawing, and
     # shows there on the page's own green rather than as a notch cut into a coloured ground.
+    # The spotlight is a whole circle, clear of the picture's edges.
     s = Svg(297, 193)
-    s.ellipse(198, 96, 99, 97, "#fdf3dc", None)
-    s.ellipse(196, 182, 50, 8, "#eadbb8", None)
+    s.circle(200, 96.5, 94, "#fdf3dc", None)
+    s.ellipse(196, 180, 36, 7, "#eadbb8", None)
     person(s, 196, 88, 0.8, outfit="tailcoat", main="#2f2f3f", second=WHITE, legs="#2f2f3f",
            skin="light", hair="boy", hair_col="#e0a030", pose="up", eyes="closed")
     notes(s, [(258, 40, 0.6, RED, 1), (270, 110, 0.5, BLUE, 2), (120, 26, 0.5, GREEN, 1),
@@ -407,7 +408,16 @@ def singer_man(voice):
 
 
 def opera_stage():
+    # The screen's names "de mezzo-sopraan" and "de bariton" reach over the photo's left and
+    # right edges: the stage stands on the page's green with a margin on either side, so they
+    # hide none of it. The margins end on the 8-pixel blocks of the JPEG (x 8 and x 168), so
+    # they stay one flat colour.
     s = Svg(177, 201)
+    scale = 160 / 177
+    top = (201 - 201 * scale) / 2
+    s.add('<clipPath id="scene"><rect x="8" y="%s" width="160" height="%s"/></clipPath>' % (top, 201 * scale))
+    s.add('<g clip-path="url(#scene)">')
+    s.push(8, top, scale)
     stage(s, 177, 201, 150, backdrop="#3f6b8f")
     # painted trees and moon on the backdrop
     s.circle(140, 40, 10, "#fff4c0")
@@ -420,7 +430,14 @@ def opera_stage():
            skin="rose", hair="wig", hair_col="#f4f4f4", pose="heart", flip=True)
     for x in range(20, 170, 22):
         s.ellipse(x, 196, 6, 3, YELLOW)
+    s.pop()
+    s.add("</g>")
     return s
+
+
+# JPEG pictures whose colour is kept at full resolution: halved colour would blur the
+# page-green margins into the picture's edge.
+FULL_COLOUR = {"frmorkest6f5b.Image1.jpg"}
 
 
 # (file name, format, function)

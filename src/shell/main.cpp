@@ -1,5 +1,6 @@
 // TONIVERS 2: the program starts by showing the splash screen; everything else follows
-// from its timer. No command-line arguments are read.
+// from its timer. No command-line arguments are read, and none reaches the toolkit: its own
+// options would mirror the screens or change their style.
 
 #include "engineloader.h"
 #include "frmintro.h"
@@ -12,8 +13,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,11 +66,73 @@ void neverStartABus()
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+// The toolkit looks for a runtime folder while it starts (XDG_RUNTIME_DIR) and makes one
+// when the variable names none or a missing folder: the folder named, or one in the temporary
+// folder. This program writes nothing, so while the toolkit starts such a variable is set
+// aside and the temporary folder points where no folder can be made; both are given back
+// before anything else runs. A usable runtime folder is left as it is.
+class NoRuntimeFolderMade {
+public:
+    NoRuntimeFolderMade()
+    {
+        if (usable(qgetenv("XDG_RUNTIME_DIR")))
+            return;
+        for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+            saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        }
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", "/proc/self/fd");
+        previous = qInstallMessageHandler(quietAboutTheRuntimeFolder);
+    }
+
+    // Once the toolkit has started, and before any other thread reads the environment.
+    void giveBack()
+    {
+        for (const Saved& s : saved) {
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+        }
+        if (!saved.empty())
+            qInstallMessageHandler(previous);
+        saved.clear();
+    }
+
+private:
+    // What the toolkit takes without making anything: a folder, not a link, ours, for us alone.
+    static bool usable(const QByteArray& folder)
+    {
+        struct stat s {};
+        return !folder.isEmpty() && ::lstat(folder.constData(), &s) == 0 && S_ISDIR(s.st_mode)
+            && s.st_uid == ::geteuid() && (s.st_mode & 07777) == 0700;
+    }
+
+    static void quietAboutTheRuntimeFolder(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.startsWith(QLatin1String("QStandardPaths:")))
+            return;
+        if (previous)
+            previous(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+
+    struct Saved {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    std::vector<Saved> saved;
+    static inline QtMessageHandler previous = nullptr;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     neverStartABus(); // before any library reads the environment or starts a thread
+    NoRuntimeFolderMade runtimeFolder;
     // The splash's labels are the first to need a font, and the empty windows Qt starts with
     // never do. Fontconfig reads its configuration and font caches while Qt connects to the
     // display; once the application exists, the toolkit's font database is filled from it
@@ -79,7 +144,9 @@ int main(int argc, char* argv[])
         QFontDatabase::families();
     });
     Program::keepMemoryFlat();
-    QApplication app(argc, argv);
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication app(toolkitArgc, toolkitArgv);
     appMade.set_value();
     Program::setUp();
 
@@ -91,6 +158,7 @@ int main(int argc, char* argv[])
     if (QWidget* splash = Screens::byName<frmIntro>().widget())
         engine = std::make_unique<AfterFirstPaint>(splash, sound::loadEngineInBackground);
     fonts.join();
+    runtimeFolder.giveBack();
     const int status = Program::hasEnded() ? Program::exitCode() : app.exec();
     Screens::destroyAll();
     return status;
