@@ -10,10 +10,16 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QScrollBar>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -31,6 +37,74 @@ void paintColours(QWidget* w, QPalette::ColorRole backRole, const QColor& back,
 
 } // namespace
 
+// --- design sizes ---------------------------------------------------------------------
+
+namespace Controls {
+
+namespace {
+constexpr const char* DesignFontKey = "designFont";
+constexpr const char* DesignRectKey = "designTwips";
+} // namespace
+
+void setDesignFont(QWidget* control, const QFont& design)
+{
+    control->setProperty(DesignFontKey, design);
+    control->setFont(Layout::zoomed(design));
+}
+
+QFont designFont(const QWidget* control)
+{
+    const QVariant design = control->property(DesignFontKey);
+    if (design.isValid())
+        return design.value<QFont>();
+    // A font set without a design size: take it back to the design size.
+    QFont f = control->font();
+    if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() / Layout::zoom()))));
+    else
+        f.setPointSizeF(f.pointSizeF() / Layout::zoom());
+    return f;
+}
+
+void place(QWidget* control, const Layout::Twips& where)
+{
+    control->setProperty(DesignRectKey, QRect(where.left, where.top, where.width, where.height));
+    control->setGeometry(Layout::rect(where));
+}
+
+std::optional<Layout::Twips> designRect(const QWidget* control)
+{
+    const QVariant r = control->property(DesignRectKey);
+    if (!r.isValid())
+        return std::nullopt;
+    const QRect t = r.toRect();
+    return Layout::Twips{t.x(), t.y(), t.width(), t.height()};
+}
+
+qreal designWidth(const QWidget* control)
+{
+    if (const auto t = designRect(control))
+        return qreal(t->width) / Layout::TwipsPerPixel;
+    return control->width() / Layout::zoom();
+}
+
+void rezoom(QWidget* area)
+{
+    for (QWidget* w : area->findChildren<QWidget*>()) {
+        if (w->property(DesignFontKey).isValid())
+            w->setFont(Layout::zoomed(w->property(DesignFontKey).value<QFont>()));
+        if (const auto t = designRect(w))
+            w->setGeometry(Layout::rect(*t));
+    }
+    // Pictures that take their own size, and labels sized to their text, after the fonts.
+    for (Image* image : area->findChildren<Image*>())
+        image->setPicture(image->picture());
+    for (Label* label : area->findChildren<Label*>())
+        label->fitText();
+}
+
+} // namespace Controls
+
 // --- Look -----------------------------------------------------------------------------
 
 template <class Self>
@@ -46,23 +120,23 @@ Self* Look<Self>::colours(const QColor& back, const QColor& text)
 template <class Self>
 Self* Look<Self>::arial(qreal points, Layout::Weight weight)
 {
-    self()->setFont(Layout::font(points, weight));
+    Controls::setDesignFont(self(), Layout::designFont(points, weight));
     return self();
 }
 
 template <class Self>
 Self* Look<Self>::underlined()
 {
-    QFont f = self()->font();
+    QFont f = Controls::designFont(self());
     f.setUnderline(true);
-    self()->setFont(f);
+    Controls::setDesignFont(self(), f);
     return self();
 }
 
 template <class Self>
 Self* Look<Self>::toolkitFont()
 {
-    self()->setFont(Layout::toolkitFont());
+    Controls::setDesignFont(self(), QFont());
     return self();
 }
 
@@ -112,8 +186,8 @@ void Label::setCaption(const QString& caption)
     if (phraseBreak > 0)
         shown.replace(QRegularExpression(QStringLiteral(" {%1,}").arg(phraseBreak)), QStringLiteral("\n"));
     setText(shown);
-    if (autoSize)
-        resize(sizeHint());
+    fitText();
+    update();
 #if QT_CONFIG(accessibility)
     if (announce) {
         QAccessibleEvent event(this, QAccessible::Alert);
@@ -172,13 +246,72 @@ bool isPressKey(const QKeyEvent* event)
            && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
 }
 
-void drawFocusMark(QWidget* control)
+} // namespace
+
+int Controls::focusMarkWidth()
 {
-    QPainter painter(control);
-    QPen pen(Qt::black, 3, Qt::DotLine);
-    painter.setPen(pen);
-    painter.drawRect(control->rect().adjusted(1, 1, -2, -2));
+    return std::max(2, int(std::lround(3 * Layout::zoom())));
 }
+
+void Controls::drawFocusMark(QPainter& painter, const QRect& rect, const QColor& background)
+{
+    const int w = focusMarkWidth();
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    const auto frame = [&](const QColor& colour, int inset, int width) {
+        QPen pen(colour, width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        const qreal half = width / 2.0;
+        painter.drawRect(QRectF(rect).adjusted(inset + half, inset + half, -inset - half, -inset - half));
+    };
+    if (background.isValid()) {
+        frame(Layout::markColour(background), 0, w);
+    } else {
+        // Over a picture: black outside, white inside, so one of them stands out on any ground.
+        frame(Qt::black, 0, w);
+        frame(Qt::white, w, std::max(1, w / 2));
+    }
+    painter.restore();
+}
+
+namespace {
+
+// The focus mark of an edit field: drawn over the field while its editor has the focus.
+class FocusFrame : public QWidget {
+public:
+    FocusFrame(QWidget* over, QWidget* editor) : QWidget(over), editor(editor)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        QWidget::setVisible(false);
+        over->installEventFilter(this);
+        editor->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (watched == parentWidget() && t == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        if (watched == editor && (t == QEvent::FocusIn || t == QEvent::FocusOut)) {
+            setGeometry(parentWidget()->rect());
+            raise();
+            setVisible(t == QEvent::FocusIn);
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        Controls::drawFocusMark(painter, rect(), editor->palette().color(QPalette::Base));
+    }
+
+private:
+    QWidget* editor;
+};
 
 } // namespace
 
@@ -196,11 +329,73 @@ void Label::keyPressEvent(QKeyEvent* event)
         QLabel::keyPressEvent(event);
 }
 
-void Label::paintEvent(QPaintEvent* event)
+QList<Layout::TextLine> Label::lines() const
 {
-    QLabel::paintEvent(event);
+    const qreal width = wordWrap() ? Controls::designWidth(this) : std::numeric_limits<qreal>::max();
+    return Layout::wrap(text(), Controls::designFont(this), width);
+}
+
+QStringList Label::lineTexts() const
+{
+    QStringList texts;
+    const QString shown = text();
+    for (const Layout::TextLine& l : lines())
+        texts << shown.mid(l.start, l.length);
+    return texts;
+}
+
+QSize Label::sizeHint() const
+{
+    if (wordWrap())
+        return QLabel::sizeHint();
+    // As wide and as high as the lines drawn at the design size, at the zoom.
+    const QFontMetricsF design(Controls::designFont(this));
+    const QString shown = text();
+    qreal widest = 0;
+    const QList<Layout::TextLine> all = lines();
+    for (const Layout::TextLine& l : all)
+        widest = std::max(widest, design.horizontalAdvance(shown.mid(l.start, l.length)));
+    const qreal z = Layout::zoom();
+    return {int(std::ceil(widest * z)), int(std::ceil((design.lineSpacing() * (all.size() - 1) + design.height()) * z))};
+}
+
+void Label::fitText()
+{
+    if (autoSize)
+        resize(sizeHint());
+}
+
+// The lines break where they break at the design size; they are drawn in the zoomed font,
+// whose advances grow exactly with the zoom, so each line keeps its place at any size.
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFont design = Controls::designFont(this);
+    const QFontMetricsF metrics(font());
+    const qreal z = Layout::zoom();
+    const qreal step = QFontMetricsF(design).lineSpacing() * z;
+    const QRect box = contentsRect();
+    const QString shown = text();
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    // Baselines on whole pixels, as the toolkit places text: letters stay sharp.
+    qreal baseline = box.top() + QFontMetrics(font()).ascent();
+    for (const Layout::TextLine& l : lines()) {
+        const QString line = shown.mid(l.start, l.length);
+        qreal x = box.left();
+        if (!(alignment() & Qt::AlignLeft)) {
+            // Centred and right-aligned lines are placed by their ink: trailing spaces aside.
+            qsizetype ink = line.size();
+            while (ink > 0 && line.at(ink - 1) == QLatin1Char(' '))
+                --ink;
+            const qreal room = box.width() - metrics.horizontalAdvance(line.left(ink));
+            x += (alignment() & Qt::AlignHCenter) ? room / 2 : room;
+        }
+        painter.drawText(QPointF(x, std::round(baseline)), line);
+        baseline += step;
+    }
     if (hasFocus())
-        drawFocusMark(this);
+        Controls::drawFocusMark(painter, rect(), palette().color(QPalette::Window));
 }
 
 void Label::focusInEvent(QFocusEvent* event)
@@ -240,16 +435,140 @@ TextBox::TextBox(Lines lines, QWidget* parent) : QWidget(parent)
         area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QTextOption option = area->document()->defaultTextOption();
+        option.setUseDesignMetrics(true);
+        area->document()->setDefaultTextOption(option);
+        area->viewport()->installEventFilter(this);
         placeTabStops();
         connect(area, &QPlainTextEdit::textChanged, this, [this] {
-            if (!writing)
-                written = area->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+            if (writing)
+                return;
+            // Typed into: the line separators that keep the design's breaks are not text.
+            written = area->document()->toRawText();
+            written.remove(QChar::LineSeparator).replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+            shown = area->document()->toRawText();
         });
         editor = area;
     }
     layout->addWidget(editor);
     setFocusProxy(editor);
     setFocusPolicy(Qt::StrongFocus);
+    new FocusFrame(this, editor);
+}
+
+namespace {
+
+// The margin a text field keeps around its text at the design size.
+constexpr qreal DesignTextMargin = 4;
+
+int designScrollBarExtent(const QWidget* w)
+{
+    const QStyle* style = w->style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+} // namespace
+
+namespace {
+
+// `text` with a line separator wherever it breaks into lines when laid out at the design
+// size, in `width` pixels, as the field lays it out.
+QString withDesignBreaks(const QString& text, const QFont& design, QTextOption option, qreal width)
+{
+    option.setTabStopDistance(QFontMetricsF(design).averageCharWidth() * 8);
+    QString broken;
+    broken.reserve(text.size() + text.size() / 32);
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+        const QString& paragraph = paragraphs.at(p);
+        QTextLayout layout(paragraph, design);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int from = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (line.textStart() > from) {
+                broken += QStringView(paragraph).mid(from, line.textStart() - from);
+                broken += QChar::LineSeparator;
+                from = line.textStart();
+            }
+        }
+        layout.endLayout();
+        broken += QStringView(paragraph).mid(from);
+        if (p + 1 < paragraphs.size())
+            broken += QLatin1Char('\n');
+    }
+    return broken;
+}
+
+} // namespace
+
+// A long text breaks into the lines it has at the design size, at every zoom: the breaks
+// are worked out at the design size and kept as line separators, and the field wraps a
+// little wider than the zoomed text needs, so that it never breaks a line of its own. Left
+// to wrap by itself the zoomed text broke differently: sizes are whole pixels, frames and
+// scroll bars do not grow with the zoom, and a line that fills its width to a twentieth of
+// a pixel at the design size comes out a twentieth too wide at another.
+void TextBox::layOutAsDesigned(bool newText)
+{
+    if (!area)
+        return;
+    // The slack the zoomed lines get beyond their design width, in pixels.
+    constexpr qreal Slack = 2;
+    // The bar as the field is set up, not as it stands while the field is hidden or moved.
+    const Qt::ScrollBarPolicy policy = area->verticalScrollBarPolicy();
+    const bool bar = policy == Qt::ScrollBarAlwaysOn
+                     || (policy == Qt::ScrollBarAsNeeded && area->verticalScrollBar()->isVisibleTo(area));
+    // Margins and texts set here are not typing.
+    const bool wasWriting = std::exchange(writing, true);
+    const QFont design = Controls::designFont(this);
+    const qreal designViewport = Controls::designWidth(this) - 2 * area->frameWidth()
+                                 - (bar ? designScrollBarExtent(this) : 0);
+    const qreal designWrap = designViewport - 2 * DesignTextMargin;
+    const qreal wrapWidth = designWrap * Layout::textScale(design, font()) + Slack;
+    const qreal margin = std::max<qreal>(0, (area->viewport()->width() - wrapWidth) / 2);
+    if (std::abs(area->document()->documentMargin() - margin) > 1e-6)
+        area->document()->setDocumentMargin(margin);
+
+    QString plain = written;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString broken = withDesignBreaks(plain, design, area->document()->defaultTextOption(), designWrap);
+    if (newText || broken != shown) {
+        // A new text starts at its top; the same text broken anew keeps its place.
+        const int scrolled = area->verticalScrollBar()->value();
+        shown = broken;
+        area->setPlainText(broken);
+        if (!newText)
+            area->verticalScrollBar()->setValue(scrolled);
+    }
+    writing = wasWriting;
+}
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (area && watched == area->viewport() && event->type() == QEvent::Resize)
+        layOutAsDesigned();
+    if (baselineLabel && (watched == this || watched == baselineLabel.data())
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        alignBaseline();
+    return QWidget::eventFilter(watched, event);
+}
+
+QStringList TextBox::lineTexts() const
+{
+    if (!area)
+        return {line->text()};
+    QStringList texts;
+    auto* layout = area->document()->documentLayout();
+    for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
+        layout->blockBoundingRect(block); // lays the block out
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i)
+            texts << block.text().mid(lines->lineAt(i).textStart(), lines->lineAt(i).textLength()).remove(QChar::LineSeparator);
+    }
+    return texts;
 }
 
 // A tab stop every eight average characters of the box's own font (not of the font it was
@@ -263,8 +582,10 @@ void TextBox::placeTabStops()
 void TextBox::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         placeTabStops();
+        layOutAsDesigned();
+    }
 }
 
 TextBox::~TextBox()
@@ -286,12 +607,8 @@ void TextBox::setText(const QString& text)
         line->setText(text);
         return;
     }
-    writing = true;
     written = text;
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    area->setPlainText(shown);
-    writing = false;
+    layOutAsDesigned(true);
 }
 
 void TextBox::SetFocus()
@@ -355,6 +672,41 @@ TextBox* TextBox::verticalScrollBar()
 {
     if (area)
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return this;
+}
+
+TextBox* TextBox::onBaselineOf(Label* label)
+{
+    baselineLabel = label;
+    if (line) {
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        installEventFilter(this);
+        label->installEventFilter(this);
+        alignBaseline();
+    }
+    return this;
+}
+
+void TextBox::alignBaseline()
+{
+    if (!line || !baselineLabel)
+        return;
+    // A field's single line starts one pixel below its top; the label draws its first line
+    // from the top of its contents.
+    constexpr int FieldTop = 1;
+    const qreal labelBaseline = baselineLabel->y() + baselineLabel->contentsRect().top()
+                                + QFontMetricsF(baselineLabel->font()).ascent();
+    const qreal fieldBaseline = y() + FieldTop + QFontMetrics(line->font()).ascent();
+    const int drop = std::max(0, int(std::lround(labelBaseline - fieldBaseline)));
+    const QMargins margins = line->textMargins();
+    if (margins.top() != drop)
+        line->setTextMargins(margins.left(), drop, margins.right(), 0);
+}
+
+TextBox* TextBox::scrollWhenLong()
+{
+    if (area)
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return this;
 }
 
@@ -427,12 +779,8 @@ void CommandButton::paintEvent(QPaintEvent*)
                                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this))
                                   : QPoint();
     painter.drawText(textRect.translated(shift), flags, text());
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus())
+        Controls::drawFocusMark(painter, rect(), fill.isValid() ? fill : palette().color(QPalette::Button));
 }
 
 // --- Image ----------------------------------------------------------------------------
@@ -483,9 +831,8 @@ void Image::paintEvent(QPaintEvent*)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    painter.end();
     if (hasFocus())
-        drawFocusMark(this);
+        Controls::drawFocusMark(painter, rect(), QColor());
 }
 
 void Image::connectNotify(const QMetaMethod& signal)
@@ -557,10 +904,25 @@ int rowOf(const QModelIndex& index)
     return index.isValid() ? index.row() : -1;
 }
 
+// The combo box's list: a click makes the pressed entry current, and the control selects
+// what it chooses. Left to itself the view selected the pressed entry once the click was
+// handled, so a word whose meaning is missing stood selected after the "Sorry" box had
+// emptied the field.
+class EntryList : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex&, const QEvent*) const override
+    {
+        return QItemSelectionModel::NoUpdate;
+    }
+};
+
 } // namespace
 
 ComboBox::ComboBox(QWidget* parent)
-    : QWidget(parent), edit(new QLineEdit(this)), entries(new QListView(this)), model(new QStringListModel(this))
+    : QWidget(parent), edit(new QLineEdit(this)), entries(new EntryList(this)), model(new QStringListModel(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -574,6 +936,7 @@ ComboBox::ComboBox(QWidget* parent)
     setFocusProxy(edit);
     setFocusPolicy(Qt::StrongFocus);
     edit->installEventFilter(this);
+    new FocusFrame(edit, edit);
 
     connect(edit, &QLineEdit::textEdited, this, &ComboBox::typed);
     connect(entries->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {

@@ -13,12 +13,34 @@
 #include <QStringListModel>
 #include <QPushButton>
 #include <QTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
+#include <optional>
+
 class QLineEdit;
 class QPlainTextEdit;
+class QPainter;
+
+// What every control keeps of its design: its rectangle in twips and its font at the
+// design size, so that a new zoom places and sizes it anew.
+namespace Controls {
+void setDesignFont(QWidget* control, const QFont& design);
+QFont designFont(const QWidget* control);
+void place(QWidget* control, const Layout::Twips& where);
+std::optional<Layout::Twips> designRect(const QWidget* control);
+// The control's width at the design size, in pixels.
+qreal designWidth(const QWidget* control);
+// Places and sizes every control inside `area` at the current zoom.
+void rezoom(QWidget* area);
+
+// The mark of the control that has the keyboard focus: a frame along `rect` in black or
+// white, whichever stands out on `background`; over a picture (no background) both.
+void drawFocusMark(QPainter& painter, const QRect& rect, const QColor& background);
+int focusMarkWidth();
+} // namespace Controls
 
 namespace sound {
 class MediaPlayer;
@@ -63,6 +85,13 @@ public:
     // that layout whatever the font's metrics. The caption itself stays as written.
     Label* phrasePerLine(int spaces);
 
+    // The lines the caption is drawn in, as laid out at the design size.
+    QList<Layout::TextLine> lines() const;
+    QStringList lineTexts() const;
+    QSize sizeHint() const override;
+    // A label sized to its text takes its size again (after a new caption or zoom).
+    void fitText();
+
 signals:
     void Click();
 
@@ -106,20 +135,32 @@ public:
     TextBox* maxLength(int characters);
     TextBox* border(bool single);
     TextBox* verticalScrollBar();
+    // A vertical scroll bar that shows only when the text is longer than the field.
+    TextBox* scrollWhenLong();
+    // A single line whose text stands on the same baseline as the first line of `label`,
+    // so the two read as one sentence.
+    TextBox* onBaselineOf(Label* label);
 
     QLineEdit* lineEdit() const { return line; }
     QPlainTextEdit* textEdit() const { return area; }
+    // The lines the text is shown in, as laid out now.
+    QStringList lineTexts() const;
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeTabStops();
+    void layOutAsDesigned(bool newText = false);
+    void alignBaseline();
 
     QLineEdit* line = nullptr;
     QPlainTextEdit* area = nullptr;
     QString written;       // the multi-line text as written, with its CR LF pairs
+    QString shown;         // as shown: line feeds, and the design's line breaks
     bool writing = false;
+    QPointer<Label> baselineLabel;
 };
 
 class CommandButton : public QPushButton, public Look<CommandButton> {

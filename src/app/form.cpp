@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <utility>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -41,7 +42,32 @@ FormWindow::FormWindow()
 {
     installAccessibility();
     InputGuard::install();
+    followDisplays();
     newArea();
+}
+
+void FormWindow::showFull()
+{
+    if (const QScreen* display = screen()) {
+        if (frameGeometry() != display->availableGeometry())
+            setGeometry(display->availableGeometry());
+    }
+    showMaximized();
+}
+
+void FormWindow::rezoom()
+{
+    if (!area)
+        return;
+    if (splashTwips.isValid()) {
+        setFixedSize(Layout::size(splashTwips.width(), splashTwips.height()));
+        area->setFixedSize(size());
+    } else {
+        area->setFixedSize(Layout::size(Layout::DesignSize.width() * Layout::TwipsPerPixel,
+                                        Layout::DesignSize.height() * Layout::TwipsPerPixel));
+    }
+    Controls::rezoom(area);
+    centreArea();
 }
 
 void FormWindow::newArea()
@@ -229,7 +255,44 @@ Form* otherInView(const Form* self)
     return front && front != self && front->widget() && front->widget()->isVisible() ? front : nullptr;
 }
 
+// A display changed its size (a projector plugged in, the resolution changed): the zoom
+// follows the display the screen in view stands on, and a window that no window manager
+// keeps maximised is made to cover the display again.
+void displayChanged()
+{
+    const Form* front = inView();
+    const QWidget* w = front ? front->widget() : nullptr;
+    QScreen* display = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    Screens::fitTo(display->availableGeometry().size());
+    // A window manager maximises its windows anew in its own time; ours follow when it has not.
+    QTimer::singleShot(500, qApp, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<FormWindow*>(top);
+            if (window && window->isVisible() && window->windowState() == Qt::WindowMaximized)
+                window->showFull();
+        }
+    });
+}
+
 } // namespace
+
+void FormWindow::followDisplays()
+{
+    static const bool following = [] {
+        const auto watch = [](QScreen* display) {
+            QObject::connect(display, &QScreen::geometryChanged, qApp, displayChanged);
+            QObject::connect(display, &QScreen::availableGeometryChanged, qApp, displayChanged);
+        };
+        for (QScreen* display : QGuiApplication::screens())
+            watch(display);
+        QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, watch);
+        QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, qApp, displayChanged);
+        return true;
+    }();
+    Q_UNUSED(following);
+}
 
 void Form::show()
 {
@@ -254,7 +317,7 @@ void Form::show()
         window->show();
     } else {
         window->keepMaximised();
-        window->showMaximized();
+        window->showFull();
     }
     if (!splash)
         inView() = this;
@@ -275,7 +338,7 @@ void Form::mapBehind()
         return;
     behind = false;
     window->keepMaximised();
-    window->showMaximized();
+    window->showFull();
     if (Form* front = otherInView(this))
         front->activate();
     else
@@ -429,6 +492,7 @@ void Form::splashWindow(int widthTwips, int heightTwips)
     splash = true;
     window->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     window->drawDialogBorder();
+    window->splashSize(QSize(widthTwips, heightTwips));
     window->setFixedSize(Layout::size(widthTwips, heightTwips));
     window->designArea()->setFixedSize(window->size());
 }
@@ -441,7 +505,7 @@ template <class T>
 T* place(T* control, const QString& name, const Layout::Twips& where)
 {
     control->setObjectName(name);
-    control->setGeometry(Layout::rect(where));
+    Controls::place(control, where);
     return control;
 }
 

@@ -65,6 +65,15 @@ public:
     void drawDialogBorder() { dialogBorder = true; }
     // A screen window stays maximised: it has no minimise or restore button.
     void keepMaximised() { maximised = true; }
+    // Shows the window maximised; without a window manager to maximise it, it covers the
+    // free area of its display all the same.
+    void showFull();
+    // The splash window's size in twips: it is not maximised but sized with the zoom.
+    void splashSize(QSize twips) { splashTwips = twips; }
+    // Places and sizes the screen anew at the current zoom.
+    void rezoom();
+    // From now on the zoom follows the display the screen in view stands on.
+    static void followDisplays();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +86,7 @@ private:
     void centreArea();
 
     QWidget* area = nullptr;
+    QSize splashTwips;
     bool dialogBorder = false;
     bool maximised = false;
 };

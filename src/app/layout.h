@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QSize>
 
@@ -28,15 +29,39 @@ enum class Weight { Regular, Bold };
 void setZoom(qreal factor);
 qreal zoom();
 
-// The largest quarter step that fits the design onto `available`, at least 1.
+// The zoom that fits the design onto `available`: the largest quarter step from 1 up, and
+// below 1 the largest twentieth that fits, so a small display still shows every control.
 qreal zoomFor(QSize available);
 
 int px(int twips);
 QRect rect(const Twips& t);
 QSize size(int widthTwips, int heightTwips);
 
-// Arial (served by Liberation Sans, metric-compatible) at a size in points.
+// Arial (served by Liberation Sans, metric-compatible) at a size in points, at the zoom.
 QFont font(qreal points, Weight weight = Weight::Regular);
+// The same font at the design size: what every text is laid out with.
+QFont designFont(qreal points, Weight weight = Weight::Regular);
+// `design` (a font at the design size) at the zoom. Glyphs are not hinted, so every
+// advance grows in proportion to the size and a text's lines break at any size as at the
+// design size, given a width in the same proportion.
+QFont zoomed(const QFont& design);
+// How much larger `shown` draws than `design`: the zoom, give or take the rounding of sizes.
+qreal textScale(const QFont& design, const QFont& shown);
+
+// Where a text breaks into lines in a box `width` design pixels wide, as starts and
+// lengths. Breaks come at spaces and at line feeds; a run of spaces takes room like any
+// other characters, so what does not fit of it moves on to the next line; a word longer
+// than the line is cut where it fills it.
+struct TextLine {
+    int start = 0;
+    int length = 0;
+};
+QList<TextLine> wrap(const QString& text, const QFont& design, qreal width);
+
+// Contrast ratio of two colours (1 to 21), as readability guidelines measure it.
+qreal contrast(const QColor& a, const QColor& b);
+// Black or white, whichever stands out more against `background`.
+QColor markColour(const QColor& background);
 
 // Colours are written #RRGGBB in the screen tables.
 constexpr QColor rgb(unsigned rrggbb)

@@ -74,3 +74,21 @@ int Screens::count()
 {
     return int(all().size());
 }
+
+void Screens::zoomTo(qreal factor)
+{
+    Layout::setZoom(factor);
+    for (Form* screen : all()) {
+        if (screen->window)
+            screen->window->rezoom();
+    }
+}
+
+bool Screens::fitTo(QSize available)
+{
+    const qreal factor = Layout::zoomFor(available);
+    if (qFuzzyCompare(factor, Layout::zoom()))
+        return false;
+    zoomTo(factor);
+    return true;
+}

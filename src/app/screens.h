@@ -60,6 +60,11 @@ public:
     // How many screen objects exist (for checks that memory stays flat).
     static int count();
 
+    // Every loaded screen, shown or hidden, placed and sized anew at `factor`.
+    static void zoomTo(qreal factor);
+    // The zoom for a display whose free area is `available`; true when it changed.
+    static bool fitTo(QSize available);
+
 private:
     friend class Form;
     static Form& defaultOf(const char* typeName, const std::function<Form*()>& make);

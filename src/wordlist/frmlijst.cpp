@@ -41,7 +41,7 @@ void frmLijst::build()
            ->coloured(Colour::Yellow)->arial(15.75, Bold)->hidden()->disabled(),
        &CommandButton::Click, &frmLijst::cmdZoek_Click);
     textBox(txtZoek1, QString(), {4320, 3120, 7335, 1935}, TextBox::MultiLine)
-        ->readOnly()->colours(Colour::LightYellow, Colour::Red)->arial(15.75, Bold)->hidden();
+        ->readOnly()->scrollWhenLong()->colours(Colour::LightYellow, Colour::Red)->arial(15.75, Bold)->hidden();
     image(Image2, {4680, 5160, 3255, 2055})->stretch()->picture(BuiltIn::picture(QStringLiteral("frmlijst.Image2.gif")));
     image(Image1, {8040, 5160, 3495, 2055})->stretch()->picture(BuiltIn::picture(QStringLiteral("frmlijst.Image1.gif")));
     listBox(lstKolom2, {6960, 7680, 615, 300})

@@ -94,8 +94,9 @@ TRACED = "%network,%file,%process,memfd_create"
 
 class Desktop:
     def __init__(self, stage, artifacts, size="800x600", cwd=None, program=None, env=None, xresources=None,
-                 trace=None):
-        """`trace` names a file: the program then runs under `strace -f`, which writes there."""
+                 trace=None, window_manager=True):
+        """`trace` names a file: the program then runs under `strace -f`, which writes there.
+        Without `window_manager` the display runs bare, as a kiosk set-up does."""
         self.stage = stage
         self.artifacts = artifacts
         self.size = size
@@ -104,6 +105,7 @@ class Desktop:
         self.extra_env = env or {}
         self.xresources = xresources  # X resources the desktop sets, e.g. "Xft.dpi: 192"
         self.trace = trace
+        self.window_manager = window_manager
         self.started = None
         os.makedirs(artifacts, exist_ok=True)
 
@@ -118,7 +120,8 @@ class Desktop:
         runtime = os.path.join(self.work, "runtime")
         os.mkdir(runtime, 0o700)
         self.env["XDG_RUNTIME_DIR"] = runtime
-        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wm = subprocess.Popen(["openbox"] if self.window_manager else ["sleep", "infinity"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if self.xresources:
             subprocess.run(["xrdb", "-merge"], input=self.xresources, text=True, env=self.env, check=True)
         time.sleep(0.5)

@@ -858,7 +858,8 @@ private slots:
     }
 
     // Twips and points to pixels, at the design zoom and one step up; the zoom chosen for
-    // a display is the largest quarter step that fits 800×600 onto it.
+    // a display is the largest quarter step that fits 800×600 onto it, or below 1 the
+    // largest twentieth.
     void layoutUnits_data()
     {
         QTest::addColumn<qreal>("zoom");
@@ -891,7 +892,8 @@ private slots:
         QTest::addColumn<QSize>("display");
         QTest::addColumn<qreal>("zoom");
         QTest::newRow("800x600") << QSize(800, 600) << 1.0;
-        QTest::newRow("smaller than the design") << QSize(640, 480) << 1.0;
+        QTest::newRow("smaller than the design: below 1") << QSize(640, 480) << 0.8;
+        QTest::newRow("a little smaller") << QSize(790, 590) << 0.95;
         QTest::newRow("1024x768") << QSize(1024, 768) << 1.25;
         QTest::newRow("1920x1080, height decides") << QSize(1920, 1080) << 1.75;
         QTest::newRow("3840x2160") << QSize(3840, 2160) << 3.5;

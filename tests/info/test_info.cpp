@@ -250,7 +250,10 @@ private slots:
                                          QKeySequence(QKeySequence::Cut), QKeySequence(QKeySequence::Paste)})
             QTest::keySequence(edit, keys);
         QCOMPARE(box->text(), written);
-        QCOMPARE(edit->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")), written);
+        // What is in view is the text as written, broken into its lines where it wraps.
+        QString inView = edit->document()->toRawText();
+        inView.remove(QChar::LineSeparator).replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+        QCOMPARE(inView, written);
 
         edit->moveCursor(QTextCursor::Start);
         scroll(screen)->setValue(0);

@@ -61,7 +61,9 @@ private slots:
                     rightmost = std::max(rightmost, x);
                 }
         QVERIFY(lowest >= 0);
-        QVERIFY(lowest < QFontMetrics(shown->font()).height());
+        // (a descender's soft edge may touch the pixel row below the line; a second line
+        // would put ink far lower)
+        QVERIFY(lowest <= QFontMetrics(shown->font()).height());
         const bool tooLong = QFontMetrics(shown->font()).horizontalAdvance(value) > designed.width();
         QCOMPARE(rightmost >= drawn.width() - 3, tooLong);
         if (PUBLISHER_VALUES_TOO_LONG)

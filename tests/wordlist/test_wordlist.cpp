@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -319,7 +321,48 @@ private slots:
             QCOMPARE(stateOf(lijst), QStringLiteral("idle"));
             QCOMPARE(lijst.cboZoek->text(), QString());
             QCOMPARE(lijst.widget()->focusWidget(), lijst.cboZoek->editField());
+            // Nothing is chosen, and nothing stands selected as if it were.
+            QCOMPARE(lijst.cboZoek->listIndex(), -1);
+            QVERIFY(!lijst.cboZoek->list()->selectionModel()->hasSelection());
         }
+        // A word with a meaning stands selected once clicked.
+        clickEntry(lijst, 1);
+        QCOMPARE(lijst.cboZoek->list()->selectionModel()->selectedRows(), QModelIndexList{lijst.cboZoek->list()->model()->index(1, 0)});
+    }
+
+    // Every meaning of the word list that comes with the program can be read whole at every
+    // zoom: it fits its field, or the field has a scroll bar that reaches its end.
+    void everyMeaningCanBeReadWhole()
+    {
+        writeList([] {
+            QFile shipped(QStringLiteral(TONIVERS_SOURCE_DIR "/content/Data/Lijst.txt"));
+            return shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
+        }());
+        for (qreal zoom : {1.0, 1.25, 1.75, 3.5}) {
+            Layout::setZoom(zoom);
+            frmLijst& lijst = Screens::byName<frmLijst>();
+            lijst.show();
+            QVERIFY(lijst.lstKolom2->count() > 50);
+            QPlainTextEdit* field = lijst.txtZoek1->textEdit();
+            lijst.txtZoek1->setVisible(true);
+            for (int row = 0; row < lijst.lstKolom2->count(); ++row) {
+                lijst.txtZoek1->setText(lijst.lstKolom2->itemText(row));
+                QCoreApplication::processEvents();
+                QScrollBar* bar = field->verticalScrollBar();
+                bar->setValue(bar->maximum());
+                QCoreApplication::processEvents();
+                // The last line of the meaning stands inside the field.
+                QTextCursor end(field->document());
+                end.movePosition(QTextCursor::End);
+                const QRect last = field->cursorRect(end);
+                QVERIFY2(last.bottom() <= field->viewport()->height(),
+                         qPrintable(QStringLiteral("zoom %1, %2: the end at %3 of %4")
+                                        .arg(zoom).arg(lijst.cboZoek->itemText(row)).arg(last.bottom())
+                                        .arg(field->viewport()->height())));
+            }
+            Screens::destroyAll();
+        }
+        Layout::setZoom(1.0);
     }
 
     void helpAndBack()
