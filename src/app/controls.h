@@ -160,7 +160,9 @@ private:
     QString written;       // the multi-line text as written, with its CR LF pairs
     QString shown;         // as shown: line feeds, and the design's line breaks
     bool writing = false;
-    QPointer<Label> baselineLabel;
+    // Held as a widget: the label sends events while it is being destroyed, when it is no
+    // longer a Label.
+    QPointer<QWidget> baselineLabel;
 };
 
 class CommandButton : public QPushButton, public Look<CommandButton> {

@@ -3,8 +3,6 @@
 #include "contentpaths.h"
 #include "toonland.h"
 
-#include <QLineEdit>
-
 using Layout::Weight::Bold;
 
 void frmEinde::build()
@@ -16,11 +14,8 @@ void frmEinde::build()
     Label* bedankt = label(Label2, QStringLiteral("Bedankt,  "), {3960, 6240, 1455, 375})
         ->colours(Colour::LightGreen, Colour::Red)->arial(15.75, Bold);
     // The name finishes the thanks: on the line of "Bedankt," (the field stands higher).
-    TextBox* naam = textBox(txtNaam2, QString(), {5520, 6120, 3375, 465})
+    textBox(txtNaam2, QString(), {5520, 6120, 3375, 465})
         ->readOnly()->border(false)->colours(Colour::LightGreen, Colour::Purple)->arial(18, Bold)->onBaselineOf(bedankt);
-    // Nothing is done on this screen: the name takes no focus, so no focus mark frames it.
-    naam->setFocusPolicy(Qt::NoFocus);
-    naam->lineEdit()->setFocusPolicy(Qt::NoFocus);
     // The runs of spaces put each phrase on a line of its own.
     label(Label1,
           QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) + QStringLiteral("Fijn zo !")

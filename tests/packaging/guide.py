@@ -146,8 +146,8 @@ def facts(source):
     table = rows(guide, r"^\| (\d+) \| (\d+) tikken per minuut[^|]*\| (\d+) \|$")
     check(len(table) == 4, "the guide lists four metronome numbers (%d)" % len(table))
     for shown, bpm, ticks in table:
-        handler = re.search(r'"%s", \{[^}]*\}, &frmOrkest6e5::(\w+)\)' % shown, code)
-        played = handler and re.search(r"%s\(\) \{[^}]*metronoom(\d+)\.mid" % handler.group(1), code)
+        # The screen's table row: control, caption, box, sound.
+        played = re.search(r'"%s", \{[^}]*\}, "[^"]*metronoom(\d+)\.mid"' % shown, code)
         check(bool(played), "the metronome screen shows %s and plays a metronome file" % shown)
         if not played:
             continue
