@@ -30,8 +30,8 @@ def check(condition, what):
 def shots_tool():
     path = os.path.join(HERE, "..", "..", "tools", "screens", "guide")
     loader = importlib.machinery.SourceFileLoader("guide_shots", path)
-    spec = importlib.util.spec_from_loader("guide_shots", loader)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader("guide_shots", loader)
+    module = importlib.util.module_from_spec(found)
     loader.exec_module(module)
     return module
 
