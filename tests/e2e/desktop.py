@@ -94,9 +94,11 @@ TRACED = "%network,%file,%process,memfd_create"
 
 class Desktop:
     def __init__(self, stage, artifacts, size="800x600", cwd=None, program=None, env=None, xresources=None,
-                 trace=None, window_manager=True):
+                 trace=None, window_manager=True, resizable=False):
         """`trace` names a file: the program then runs under `strace -f`, which writes there.
-        Without `window_manager` the display runs bare, as a kiosk set-up does."""
+        Without `window_manager` the display runs bare, as a kiosk set-up does. A `resizable`
+        display changes its size with `xrandr -s WxH` like a real one (Xvfb's cannot shrink),
+        among the usual monitor sizes."""
         self.stage = stage
         self.artifacts = artifacts
         self.size = size
@@ -106,12 +108,13 @@ class Desktop:
         self.xresources = xresources  # X resources the desktop sets, e.g. "Xft.dpi: 192"
         self.trace = trace
         self.window_manager = window_manager
+        self.resizable = resizable
         self.started = None
         os.makedirs(artifacts, exist_ok=True)
 
     # --- life ---------------------------------------------------------------------------
     def __enter__(self):
-        self.xvfb, self.display = self._start_display()
+        self.server, self.display = self._start_display()
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.work = tempfile.mkdtemp(prefix="tonivers-e2e-")
@@ -144,24 +147,29 @@ class Desktop:
         if output.strip():
             print("program output:\n" + output)
         self.wm.terminate()
-        self.xvfb.terminate()
+        self.server.terminate()
         shutil.rmtree(self.work, ignore_errors=True)
         return False
 
     def _start_display(self):
         read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size + "x24",
-                                 "-nolisten", "tcp"],
-                                pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if self.resizable:
+            # TigerVNC's X server offers RandR modes from 640×480 up; without a port nobody can
+            # connect to it.
+            server = ["Xvnc", "-geometry", self.size, "-depth", "24", "-SecurityTypes", "None", "-rfbport", "-1"]
+        else:
+            server = ["Xvfb", "-screen", "0", self.size + "x24"]
+        process = subprocess.Popen(server + ["-displayfd", str(write_fd), "-nolisten", "tcp"],
+                                   pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         number = b""
         while not number.endswith(b"\n"):
             chunk = os.read(read_fd, 16)
             if not chunk:
-                raise Failure("Xvfb did not start")
+                raise Failure("the X server did not start")
             number += chunk
         os.close(read_fd)
-        return xvfb, ":" + number.decode().strip()
+        return process, ":" + number.decode().strip()
 
     @property
     def pid(self):

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Displays smaller than the design, and a display without a window manager.
+"""Displays smaller than the design, a display that changes its size, and one without a window manager.
 
 On a 640×480 display the screens shrink to fit: the introduction's "&Verder", the start
 screen's chapter button and "&Stoppen" are all in view and answer the mouse where they are
 drawn. Without a window manager (a kiosk) the window covers the whole display and the screen
-stands in its middle, as under a window manager.
+stands in its middle, as under a window manager. When the display goes from 1280×1024 to
+800×600 while the start screen is in view, the screen follows: drawn as a fresh start at 800×600
+draws it, and answering the mouse where it is drawn.
 """
+import subprocess
 import sys
+import time
 
 from desktop import CAPTION, Desktop, Failure, check, wait_for
 
@@ -87,6 +91,48 @@ def small_display(stage, artifacts):
         check(d.pixel(d.shot("640x480-menu"), *field) != YELLOW, "a click on Instrumenten leaves the start screen")
 
 
+def differing_pixels(first, second, area):
+    """ImageMagick's count of pixels that differ within an area (it writes the count where errors go)."""
+    crop = "[%dx%d+%d+%d]" % (area[2], area[3], area[0], area[1])
+    out = subprocess.run(["compare", "-metric", "AE", first + crop, second + crop, "null:"],
+                         capture_output=True, text=True)
+    return int(float(out.stderr.split()[0]))
+
+
+def start_screen_without_caret(d, name):
+    """The start screen in view, the name field's caret away (it blinks)."""
+    d.x("xdotool", "key", "Tab")
+    time.sleep(0.6)
+    return d.shot(name)
+
+
+def changing_display(stage, artifacts):
+    small = (800, 600)
+    with Desktop(stage, artifacts, size="%dx%d" % small, resizable=True) as d:
+        d.to_start_screen()
+        fresh = start_screen_without_caret(d, "resize-fresh-800x600")
+        fresh_area = geometry(d)
+    with Desktop(stage, artifacts, size="1280x1024", resizable=True) as d:
+        d.to_start_screen()
+        check(geometry(d)[2] > small[0], "the window fills the large display first (%s)" % (geometry(d),))
+        d.x("xrandr", "-s", "%dx%d" % small)
+        check(wait_for(lambda: geometry(d)[2] == small[0], 4),
+              "the window follows the display down to 800×600 (%s)" % (geometry(d),))
+        time.sleep(1.0)
+        followed = start_screen_without_caret(d, "resize-1280x1024-to-800x600")
+        # The window manager's title bar is its own; the screen is ours.
+        check(geometry(d) == fresh_area, "the screen stands where a fresh start puts it (%s)" % (geometry(d),))
+        differ = differing_pixels(fresh, followed, fresh_area)
+        check(differ == 0, "the start screen after the change is drawn as a fresh start draws it (%d pixels differ)"
+              % differ)
+        zoom = zoom_for(*small)
+        field = place(d, FIELD_LEFT, zoom)
+        check(d.pixel(followed, *field) == YELLOW, "the name field is drawn where it belongs")
+        click(d, place(d, INSTRUMENTEN, zoom))
+        d.one_screen(what="the chapter menu, reached with the mouse after the change")
+        check(d.pixel(d.shot("resize-menu"), *field) != YELLOW, "a click on Instrumenten leaves the start screen")
+
+
 def bare_display(stage, artifacts):
     size = (1024, 768)
     zoom = zoom_for(*size)
@@ -104,6 +150,7 @@ def main():
     artifacts = sys.argv[2] if len(sys.argv) > 2 else "artifacts/e2e"
     try:
         small_display(stage, artifacts)
+        changing_display(stage, artifacts)
         bare_display(stage, artifacts)
     except Failure:
         sys.exit(1)
