@@ -3,10 +3,13 @@
 //
 //   cd build/stage && ../bench/sound/bench_render Geluid/radetsky.mid [seconds [from]]
 //
-// Prints two figures, in % of one core for `seconds` (default 30) of music from `from` seconds
-// into the piece (default 0; rendered first, not measured): FluidSynth alone
-// (its player and synthesizer, one device period a call), then the program's own offline mixer with
-// a player set as the start screen sets its background player. The first is the floor.
+// Prints three figures, in % of one core for `seconds` (default 30) of music from `from` seconds
+// into the piece (default 0; rendered first, not measured): FluidSynth alone (its player and
+// synthesizer, one device period a call, back to back), then the program's own offline mixer
+// with a player set as the start screen sets its background player, then FluidSynth alone again
+// paced as the sound card paces it: one period, then asleep until the next is due. The first is
+// the floor. The third takes `seconds` of real time; on a machine whose caches other work shares,
+// data left for 46 ms is gone, and the same notes cost more than back to back.
 
 #include "mediaplayer.h"
 #include "mixer.h"
@@ -16,8 +19,10 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -28,11 +33,13 @@ constexpr int Period = 2048; // the device mixer's period
 double cpuSeconds()
 {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-double bareSynth(const QByteArray& midi, const QString& font, long skip, long frames)
+enum class Pace { BackToBack, AsTheDevice };
+
+double bareSynth(const QByteArray& midi, const QString& font, long skip, long frames, Pace pace)
 {
     fluid_settings_t* settings = sound::newSynthSettings(Rate, 16, sound::soundFontLoadsOnDemand(font));
     fluid_synth_t* synth = new_fluid_synth(settings);
@@ -44,9 +51,14 @@ double bareSynth(const QByteArray& midi, const QString& font, long skip, long fr
     std::vector<float> out(Period * 2);
     for (long done = 0; done < skip; done += Period)
         fluid_synth_write_float(synth, Period, out.data(), 0, 2, out.data(), 1, 2);
+    const auto period = std::chrono::microseconds(1000000LL * Period / Rate);
+    auto due = std::chrono::steady_clock::now();
     const double start = cpuSeconds();
-    for (long done = 0; done < frames; done += Period)
+    for (long done = 0; done < frames; done += Period) {
         fluid_synth_write_float(synth, Period, out.data(), 0, 2, out.data(), 1, 2);
+        if (pace == Pace::AsTheDevice)
+            std::this_thread::sleep_until(due += period);
+    }
     const double used = cpuSeconds() - start;
     delete_fluid_player(player);
     delete_fluid_synth(synth);
@@ -93,8 +105,9 @@ int main(int argc, char* argv[])
     }
     const QByteArray midi = file.readAll();
     const long frames = long(seconds * Rate);
-    const double bare = bareSynth(midi, font, skip, frames);
+    const double bare = bareSynth(midi, font, skip, frames, Pace::BackToBack);
     const double mixed = ourMixer(path, skip, frames);
-    std::printf("%.3f %.3f\n", 100 * bare / seconds, 100 * mixed / seconds);
+    const double paced = bareSynth(midi, font, skip, frames, Pace::AsTheDevice);
+    std::printf("%.3f %.3f %.3f\n", 100 * bare / seconds, 100 * mixed / seconds, 100 * paced / seconds);
     return 0;
 }
