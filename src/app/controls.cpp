@@ -3,6 +3,7 @@
 #include "mediaplayer.h"
 
 #include <QAccessible>
+#include <QCache>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QLineEdit>
@@ -503,6 +504,27 @@ QString withDesignBreaks(const QString& text, const QFont& design, QTextOption o
     return broken;
 }
 
+// withDesignBreaks, kept for the run: breaking a long text is most of what showing it
+// costs, and the screens show the same texts at the same sizes again and again.
+QString keptDesignBreaks(const QString& text, const QFont& design, const QTextOption& option, qreal width)
+{
+    // About a quarter of a million characters of broken text, a few dozen long texts.
+    static QCache<QString, QString> kept(1 << 18);
+    const QString key = design.key() + QLatin1Char('|') + QString::number(int(design.hintingPreference()))
+                        + QLatin1Char('|') + QString::number(int(design.kerning())) + QLatin1Char('|')
+                        + QString::number(int(option.wrapMode())) + QLatin1Char('|')
+                        + QString::number(int(option.flags())) + QLatin1Char('|')
+                        + QString::number(int(option.alignment())) + QLatin1Char('|')
+                        + QString::number(int(option.textDirection())) + QLatin1Char('|')
+                        + QString::number(option.useDesignMetrics()) + QLatin1Char('|')
+                        + QString::number(width, 'g', 17) + QLatin1Char('|') + text;
+    if (const QString* known = kept.object(key))
+        return *known;
+    const QString broken = withDesignBreaks(text, design, option, width);
+    kept.insert(key, new QString(broken), int(std::min<qsizetype>(broken.size(), kept.maxCost())));
+    return broken;
+}
+
 } // namespace
 
 // A long text breaks into the lines it has at the design size, at every zoom: the breaks
@@ -515,6 +537,22 @@ void TextBox::layOutAsDesigned(bool newText)
 {
     if (!area)
         return;
+    // A field nobody sees yet is laid out when it is shown (or looked into): a screen gives
+    // its fields their texts, fonts and bars one after the other before it shows them, and
+    // some fields are never shown. A bar that comes and goes with the text's length settles
+    // through the event loop, so such a field keeps laying out at once.
+    pendingNewText = pendingNewText || newText;
+    if (!isVisible() && area->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) {
+        layoutPending = true;
+        return;
+    }
+    layOutNow();
+}
+
+void TextBox::layOutNow()
+{
+    layoutPending = false;
+    const bool newText = std::exchange(pendingNewText, false);
     // The slack the zoomed lines get beyond their design width, in pixels.
     constexpr qreal Slack = 2;
     // The bar as the field is set up, not as it stands while the field is hidden or moved.
@@ -534,7 +572,7 @@ void TextBox::layOutAsDesigned(bool newText)
 
     QString plain = written;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QString broken = withDesignBreaks(plain, design, area->document()->defaultTextOption(), designWrap);
+    const QString broken = keptDesignBreaks(plain, design, area->document()->defaultTextOption(), designWrap);
     if (newText || broken != shown) {
         // A new text starts at its top; the same text broken anew keeps its place.
         const int scrolled = area->verticalScrollBar()->value();
@@ -556,10 +594,29 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TextBox::layOutIfPending() const
+{
+    if (layoutPending)
+        const_cast<TextBox*>(this)->layOutNow();
+}
+
+void TextBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    layOutIfPending();
+}
+
+QPlainTextEdit* TextBox::textEdit() const
+{
+    layOutIfPending();
+    return area;
+}
+
 QStringList TextBox::lineTexts() const
 {
     if (!area)
         return {line->text()};
+    layOutIfPending();
     QStringList texts;
     auto* layout = area->document()->documentLayout();
     for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {

@@ -142,17 +142,21 @@ public:
     TextBox* onBaselineOf(Label* label);
 
     QLineEdit* lineEdit() const { return line; }
-    QPlainTextEdit* textEdit() const { return area; }
+    // The editor of a multi-line field, its text laid out.
+    QPlainTextEdit* textEdit() const;
     // The lines the text is shown in, as laid out now.
     QStringList lineTexts() const;
 
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void placeTabStops();
     void layOutAsDesigned(bool newText = false);
+    void layOutNow();
+    void layOutIfPending() const;
     void alignBaseline();
 
     QLineEdit* line = nullptr;
@@ -160,6 +164,8 @@ private:
     QString written;       // the multi-line text as written, with its CR LF pairs
     QString shown;         // as shown: line feeds, and the design's line breaks
     bool writing = false;
+    bool layoutPending = false;  // to be laid out when shown
+    bool pendingNewText = false; // and it is a new text, to be shown from its top
     // Held as a widget: the label sends events while it is being destroyed, when it is no
     // longer a Label.
     QPointer<QWidget> baselineLabel;

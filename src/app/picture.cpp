@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -41,7 +42,36 @@ Picture Picture::load(const QString& path)
             it = builtIn.insert(path, fromBytes(readFile(path), path));
         return *it;
     }
-    return fromBytes(readFile(path), path);
+    // A file holding the very bytes of one decoded before is that picture again: a screen
+    // shown anew neither decodes its pictures nor draws its metafiles once more. The table
+    // is shared by the threads that load a screen's pictures side by side.
+    static QMutex guard;
+    static QHash<QByteArray, Picture> decoded;
+    static qsizetype decodedBytes = 0;
+    // Far above the pictures of all our screens together; past it the table starts afresh.
+    constexpr qsizetype MaxDecodedBytes = 16 * 1024 * 1024;
+    const QByteArray bytes = readFile(path);
+    const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    {
+        const QMutexLocker locked(&guard);
+        const auto it = decoded.constFind(bytes);
+        if (it != decoded.constEnd()) {
+            Picture known = *it;
+            known.fileName = fileName;
+            return known;
+        }
+    }
+    const Picture picture = fromBytes(bytes, path);
+    const QMutexLocker locked(&guard);
+    if (decodedBytes + bytes.size() > MaxDecodedBytes) {
+        decoded.clear();
+        decodedBytes = 0;
+    }
+    if (!decoded.contains(bytes)) {
+        decoded.insert(bytes, picture);
+        decodedBytes += bytes.size();
+    }
+    return picture;
 }
 
 QList<Picture> Picture::loadAll(const QStringList& paths)

@@ -13,10 +13,21 @@ namespace {
 
 constexpr qint64 Bound = 8 * 1024 * 1024;
 
+QByteArray content(const char* file)
+{
+    QFile f(QStringLiteral(TONIVERS_SOURCE_DIR "/content/") + QLatin1String(file));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QByteArray kat()
 {
-    QFile f(QStringLiteral(TONIVERS_SOURCE_DIR "/content/Beeld/kat1.gif"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return content("Beeld/kat1.gif");
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -66,6 +77,28 @@ private slots:
             QVERIFY2(!failure.isEmpty(), qPrintable(refused.message()));
             QVERIFY2(refused.message().contains(failure) && refused.message().contains(path), qPrintable(refused.message()));
         }
+    }
+
+    // A picture is what its file holds when it is assigned, though bytes decoded once are
+    // not decoded again: a file replaced or damaged in between is seen, and the same bytes
+    // under another name are described by that name.
+    void whatTheFileHoldsNow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kat1.gif"));
+        const QByteArray cat = kat(), carillon = content("Beeld2/carillon2.gif");
+        QVERIFY(!cat.isEmpty() && !carillon.isEmpty());
+        QVERIFY(write(path, cat));
+        QCOMPARE(Picture::load(path).naturalSize(), QSize(489, 481));
+        QVERIFY(write(path, carillon));
+        QCOMPARE(Picture::load(path).naturalSize(), QSize(129, 121));
+        QVERIFY(write(path, cat.chopped(1)));
+        QVERIFY_THROWS_EXCEPTION(PlatformFailure, Picture::load(path));
+        QVERIFY(write(path, cat));
+        const QString renamed = dir.filePath(QStringLiteral("carillon2.gif"));
+        QVERIFY(write(renamed, cat));
+        QCOMPARE(Picture::load(renamed).description(), QStringLiteral("carillon"));
+        QCOMPARE(Picture::load(path).description(), QStringLiteral("vrolijke kat tussen muzieknoten"));
     }
 };
 
