@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 #include <QStyleFactory>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -125,14 +126,23 @@ QList<TextLine> wrap(const QString& text, const QFont& design, qreal width)
                 break;
             }
             // The widest line that ends beside a space: after it (the space takes room) or
-            // before it (the space does not fit any more).
-            int cut = -1;
-            for (int k = end - 1; k > start; --k) {
-                if ((isSpace(k - 1) || isSpace(k)) && fits(start, k)) {
-                    cut = k;
-                    break;
-                }
+            // before it (the space does not fit any more). A line only grows wider as it takes
+            // more of its text, a word or a space at a time, so the widest that fits is found
+            // by halving the ends there are instead of measuring them one by one from the end.
+            QVarLengthArray<int, 64> ends;
+            for (int k = start + 1; k < end; ++k) {
+                if (isSpace(k - 1) || isSpace(k))
+                    ends.append(k);
             }
+            qsizetype fitting = 0, tooWide = ends.size(); // ends before `fitting` fit
+            while (fitting < tooWide) {
+                const qsizetype middle = (fitting + tooWide) / 2;
+                if (fits(start, ends[middle]))
+                    fitting = middle + 1;
+                else
+                    tooWide = middle;
+            }
+            int cut = fitting > 0 ? ends[fitting - 1] : -1;
             int next = cut;
             if (cut < 0) {
                 // One word wider than the line: cut it where it fills the line.

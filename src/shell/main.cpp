@@ -3,6 +3,7 @@
 // options would mirror the screens or change their style.
 
 #include "engineloader.h"
+#include "fontconfiguration.h"
 #include "frmintro.h"
 #include "program.h"
 #include "screens.h"
@@ -10,8 +11,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QTimer>
-
-#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <future>
@@ -134,12 +133,13 @@ int main(int argc, char* argv[])
     neverStartABus(); // before any library reads the environment or starts a thread
     NoRuntimeFolderMade runtimeFolder;
     // The splash's labels are the first to need a font, and the empty windows Qt starts with
-    // never do. Fontconfig reads its configuration and font caches while Qt connects to the
-    // display; once the application exists, the toolkit's font database is filled from it
-    // while the splash decodes its picture (the database is guarded for use from any thread).
+    // never do. Fontconfig takes the program's own small configuration (fontconfiguration.cpp)
+    // and reads the font caches while Qt connects to the display; once the application exists,
+    // the toolkit's font database is filled from it while the splash decodes its picture (the
+    // database is guarded for use from any thread).
     std::promise<void> appMade;
     std::thread fonts([made = appMade.get_future()] {
-        FcInit();
+        FontConfiguration::install();
         made.wait();
         QFontDatabase::families();
     });
