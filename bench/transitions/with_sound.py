@@ -9,9 +9,9 @@ N processes (default 2: both cores of these machines) spin meanwhile. Reported:
 
   - the worst frame: the largest click-to-paint time of any transition (and the worst median);
   - underruns: the server's own count of the times our stream had nothing ready when the sink
-    needed it, between the stream's first sound and its end;
-  - the recording of the sink's monitor: 10 ms blocks of silence inside the music (an underrun
-    the listener hears as a gap) and the longest.
+    needed it (a gap the listener hears), between the stream's first sound and its end. The
+    recording alone cannot tell them: the table passes through listening screens, which
+    silence the music on purpose.
 
 Needs pulseaudio and pulseaudio-utils (scripts/bootstrap installs them).
 """
@@ -22,26 +22,12 @@ import subprocess
 import sys
 import tempfile
 import time
-from array import array
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
+from desktop import start_display  # noqa: E402
+
 RATE = 44100
-BLOCK = RATE // 100  # 10 ms
-
-
-def start_display():
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
-                            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_fd, 16)
-        if not chunk:
-            sys.exit("with_sound: Xvfb did not start")
-        number += chunk
-    os.close(read_fd)
-    return xvfb, ":" + number.decode().strip()
 
 
 def start_sound_server(env, log):
@@ -72,25 +58,6 @@ def underruns(log):
     return count
 
 
-def gaps(path):
-    """Silent 10 ms blocks between the first and the last sound of the recording."""
-    samples = array("h")
-    with open(path, "rb") as f:
-        samples.frombytes(f.read())
-    loud = []
-    for start in range(0, len(samples) - 2 * BLOCK + 1, 2 * BLOCK):
-        loud.append(any(samples[start:start + 2 * BLOCK]))
-    if True not in loud:
-        return len(loud) / 100, 0, 0
-    first, last = loud.index(True), len(loud) - 1 - loud[::-1].index(True)
-    silent, longest, run = 0, 0, 0
-    for block in loud[first:last + 1]:
-        run = run + 1 if not block else 0
-        silent += not block
-        longest = max(longest, run)
-    return (last - first + 1) / 100, silent, longest * 10
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(HERE, "..", "..", "build"))
@@ -101,8 +68,8 @@ def main():
     work = tempfile.mkdtemp(prefix="tonivers-bench-")
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
-    log, recording = os.path.join(work, "server.log"), os.path.join(work, "monitor.raw")
-    xvfb, display = start_display()
+    log = os.path.join(work, "server.log")
+    xvfb, display = start_display("800x600")
     env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="pulseaudio")
     for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "PULSE_SERVER", "SDL_DISKAUDIOFILE"):
         env.pop(name, None)
@@ -111,8 +78,6 @@ def main():
         processes.append(start_sound_server(env, log))
         processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         time.sleep(0.5)
-        processes.append(subprocess.Popen(["parec", "--device=bench.monitor", "--format=s16le", "--rate=%d" % RATE,
-                                           "--channels=2", recording], env=env))
         spinners = [subprocess.Popen([sys.executable, "-c", "while True: pass"]) for _ in range(args.busy)]
         processes += spinners
         out = subprocess.run([os.path.join(build, "bench", "transitions", "bench_transitions"), str(args.repetitions)],
@@ -129,13 +94,10 @@ def main():
     if out.returncode != 0 or not rows:
         sys.exit("with_sound: bench_transitions failed: " + out.stderr.strip()[-400:])
     worst = max(rows, key=lambda r: r[2])
-    heard, silent, longest = gaps(recording)
     print("%d transitions, %d repetitions each, %d spinning processes, music through PulseAudio's null sink:"
           % (len(rows), args.repetitions, args.busy))
     print("  worst frame: %.1f ms (%s); worst median %.1f ms" % (worst[2], worst[0], max(r[1] for r in rows)))
     print("  underruns the server counted: %d" % underruns(log))
-    print("  recording: %.1f s of music, %d silent 10 ms blocks inside it, the longest gap %d ms"
-          % (heard, silent, longest))
     shutil.rmtree(work, ignore_errors=True)
 
 

@@ -38,6 +38,29 @@ def wait_for(predicate, seconds, step=0.05):
     return predicate()
 
 
+def start_display(size, resizable=False):
+    """An X server of its own on the first free display: (process, ":n"). A `resizable` one
+    changes its size with `xrandr -s WxH` like a real display (Xvfb's cannot shrink)."""
+    read_fd, write_fd = os.pipe()
+    if resizable:
+        # TigerVNC's X server offers RandR modes from 640×480 up; without a port nobody can
+        # connect to it.
+        server = ["Xvnc", "-geometry", size, "-depth", "24", "-SecurityTypes", "None", "-rfbport", "-1"]
+    else:
+        server = ["Xvfb", "-screen", "0", size + "x24"]
+    process = subprocess.Popen(server + ["-displayfd", str(write_fd), "-nolisten", "tcp"],
+                               pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            raise Failure("the X server did not start")
+        number += chunk
+    os.close(read_fd)
+    return process, ":" + number.decode().strip()
+
+
 def run_road(road):
     """The script's entry: runs `road(desktop)` and reports like a test."""
     stage = sys.argv[1]
@@ -96,9 +119,8 @@ class Desktop:
     def __init__(self, stage, artifacts, size="800x600", cwd=None, program=None, env=None, xresources=None,
                  trace=None, window_manager=True, resizable=False):
         """`trace` names a file: the program then runs under `strace -f`, which writes there.
-        Without `window_manager` the display runs bare, as a kiosk set-up does. A `resizable`
-        display changes its size with `xrandr -s WxH` like a real one (Xvfb's cannot shrink),
-        among the usual monitor sizes."""
+        Without `window_manager` the display runs bare, as a kiosk set-up does; a `resizable`
+        one changes its size with xrandr (see start_display)."""
         self.stage = stage
         self.artifacts = artifacts
         self.size = size
@@ -114,7 +136,7 @@ class Desktop:
 
     # --- life ---------------------------------------------------------------------------
     def __enter__(self):
-        self.server, self.display = self._start_display()
+        self.server, self.display = start_display(self.size, self.resizable)
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.work = tempfile.mkdtemp(prefix="tonivers-e2e-")
@@ -150,26 +172,6 @@ class Desktop:
         self.server.terminate()
         shutil.rmtree(self.work, ignore_errors=True)
         return False
-
-    def _start_display(self):
-        read_fd, write_fd = os.pipe()
-        if self.resizable:
-            # TigerVNC's X server offers RandR modes from 640×480 up; without a port nobody can
-            # connect to it.
-            server = ["Xvnc", "-geometry", self.size, "-depth", "24", "-SecurityTypes", "None", "-rfbport", "-1"]
-        else:
-            server = ["Xvfb", "-screen", "0", self.size + "x24"]
-        process = subprocess.Popen(server + ["-displayfd", str(write_fd), "-nolisten", "tcp"],
-                                   pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                raise Failure("the X server did not start")
-            number += chunk
-        os.close(read_fd)
-        return process, ":" + number.decode().strip()
 
     @property
     def pid(self):
