@@ -6,7 +6,7 @@ screen's chapter button and "&Stoppen" are all in view and answer the mouse wher
 drawn. Without a window manager (a kiosk) the window covers the whole display and the screen
 stands in its middle, as under a window manager. When the display goes from 1280×1024 to
 800×600 while the start screen is in view, the screen follows: drawn as a fresh start at 800×600
-draws it, and answering the mouse where it is drawn.
+draws it, and answering the mouse where it is drawn; the next screen too.
 """
 import subprocess
 import sys
@@ -112,6 +112,9 @@ def changing_display(stage, artifacts):
         d.to_start_screen()
         fresh = start_screen_without_caret(d, "resize-fresh-800x600")
         fresh_area = geometry(d)
+        click(d, place(d, INSTRUMENTEN, zoom_for(*small)))
+        d.one_screen(what="the chapter menu at 800×600")
+        fresh_menu = d.shot("resize-fresh-menu")
     with Desktop(stage, artifacts, size="1280x1024", resizable=True) as d:
         d.to_start_screen()
         check(geometry(d)[2] > small[0], "the window fills the large display first (%s)" % (geometry(d),))
@@ -130,7 +133,10 @@ def changing_display(stage, artifacts):
         check(d.pixel(followed, *field) == YELLOW, "the name field is drawn where it belongs")
         click(d, place(d, INSTRUMENTEN, zoom))
         d.one_screen(what="the chapter menu, reached with the mouse after the change")
-        check(d.pixel(d.shot("resize-menu"), *field) != YELLOW, "a click on Instrumenten leaves the start screen")
+        menu = d.shot("resize-menu")
+        differ = differing_pixels(fresh_menu, menu, fresh_area)
+        check(differ == 0, "the chapter menu made after the change is drawn as at a fresh start (%d pixels differ)"
+              % differ)
 
 
 def bare_display(stage, artifacts):
