@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -420,6 +421,29 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 
 // --- TextBox --------------------------------------------------------------------------
 
+namespace {
+
+// The editor of a multi-line field, which hears of its text area's new size after it has
+// laid its document out at the new width itself: a text set before that (as an event
+// filter on the area would) is laid out at the old width and then thrown away.
+class FieldEditor : public QPlainTextEdit {
+public:
+    FieldEditor(QWidget* parent, std::function<void()> resized)
+        : QPlainTextEdit(parent), resized(std::move(resized)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        resized();
+    }
+
+private:
+    std::function<void()> resized;
+};
+
+} // namespace
+
 TextBox::TextBox(Lines lines, QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -430,7 +454,7 @@ TextBox::TextBox(Lines lines, QWidget* parent) : QWidget(parent)
         line->setFrame(false);
         editor = line;
     } else {
-        area = new QPlainTextEdit(this);
+        area = new FieldEditor(this, [this] { layOutAsDesigned(); });
         area->setFrameShape(QFrame::NoFrame);
         area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -439,7 +463,6 @@ TextBox::TextBox(Lines lines, QWidget* parent) : QWidget(parent)
         QTextOption option = area->document()->defaultTextOption();
         option.setUseDesignMetrics(true);
         area->document()->setDefaultTextOption(option);
-        area->viewport()->installEventFilter(this);
         placeTabStops();
         connect(area, &QPlainTextEdit::textChanged, this, [this] {
             if (writing)
@@ -586,8 +609,6 @@ void TextBox::layOutNow()
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (area && watched == area->viewport() && event->type() == QEvent::Resize)
-        layOutAsDesigned();
     if (baselineLabel && (watched == this || watched == baselineLabel.data())
         && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
         alignBaseline();
