@@ -47,9 +47,11 @@ Picture Picture::load(const QString& path)
     // is shared by the threads that load a screen's pictures side by side.
     static QMutex guard;
     static QHash<QByteArray, Picture> decoded;
-    static qsizetype decodedBytes = 0;
-    // Far above the pictures of all our screens together; past it the table starts afresh.
-    constexpr qsizetype MaxDecodedBytes = 16 * 1024 * 1024;
+    static qsizetype heldBytes = 0;
+    // What the table holds, file and decoded pixels: the pictures of all our screens together
+    // come to about 12 MB. Past the bound the table starts afresh; a picture that alone is
+    // larger than a quarter of it is decoded each time instead of kept.
+    constexpr qsizetype MaxHeldBytes = 32 * 1024 * 1024;
     const QByteArray bytes = readFile(path);
     const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     {
@@ -62,14 +64,17 @@ Picture Picture::load(const QString& path)
         }
     }
     const Picture picture = fromBytes(bytes, path);
+    const qsizetype held = bytes.size() + picture.raster.sizeInBytes();
+    if (held > MaxHeldBytes / 4)
+        return picture;
     const QMutexLocker locked(&guard);
-    if (decodedBytes + bytes.size() > MaxDecodedBytes) {
+    if (heldBytes + held > MaxHeldBytes) {
         decoded.clear();
-        decodedBytes = 0;
+        heldBytes = 0;
     }
     if (!decoded.contains(bytes)) {
         decoded.insert(bytes, picture);
-        decodedBytes += bytes.size();
+        heldBytes += held;
     }
     return picture;
 }
