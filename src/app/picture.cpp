@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include "contentfile.h"
+#include "gif.h"
 #include "program.h"
 
 #include <QBuffer>
@@ -123,63 +124,13 @@ QList<Picture> Picture::loadAll(const QStringList& paths)
 
 namespace {
 
-// Whether every block of a GIF is there, up to its trailer: the header, the colour tables,
-// each extension and image with all its data sub-blocks. Bytes after the trailer are not
-// looked at (a tool may pad a file, or a transfer add a line break); they do not belong to
-// the picture.
-bool gifComplete(const QByteArray& bytes)
-{
-    const qsizetype size = bytes.size();
-    const auto at = [&](qsizetype i) { return uchar(bytes[i]); };
-    const auto colourTable = [](uchar flags) { return flags & 0x80 ? 3 * (qsizetype(2) << (flags & 7)) : 0; };
-    constexpr qsizetype ScreenDescriptorEnd = 13;
-    if (size < ScreenDescriptorEnd)
-        return false;
-    qsizetype i = ScreenDescriptorEnd + colourTable(at(10));
-    // A run of data sub-blocks, each its length and its bytes, ended by a length of zero.
-    const auto skipSubBlocks = [&] {
-        while (i < size) {
-            const uchar length = at(i++);
-            if (length == 0)
-                return true;
-            i += length;
-        }
-        return false;
-    };
-    bool anImage = false;
-    while (i < size) {
-        switch (at(i++)) {
-        case 0x3B: // trailer
-            return anImage;
-        case 0x21: // extension: its label, then its sub-blocks
-            if (++i > size || !skipSubBlocks())
-                return false;
-            break;
-        case 0x2C: { // image: descriptor, local colour table, LZW code size, sub-blocks
-            constexpr qsizetype Descriptor = 9;
-            if (i + Descriptor > size)
-                return false;
-            const uchar flags = at(i + 8);
-            i += Descriptor + colourTable(flags);
-            if (++i > size || !skipSubBlocks())
-                return false;
-            anImage = true;
-            break;
-        }
-        default:
-            return false;
-        }
-    }
-    return false;
-}
-
 // A file that ends before its last block is damaged, even where the decoder would show
 // what it has: the rest would be a black block. A GIF must hold every block up to its
 // trailer, JPEG its end-of-image marker; an icon's images lie inside the file.
 bool endsEarly(const QByteArray& bytes, const QByteArray& format)
 {
     if (format == "gif")
-        return !gifComplete(bytes);
+        return !gif::complete(bytes);
     if (format == "jpeg")
         return bytes.lastIndexOf(QByteArray("\xFF\xD9", 2)) < 0;
     if (format == "ico") {
@@ -199,6 +150,34 @@ bool endsEarly(const QByteArray& bytes, const QByteArray& format)
     return false;
 }
 
+// Our pictures are small; refuse anything that would decode into a huge allocation.
+constexpr qsizetype MaxDecodedBytes = 64 * 1024 * 1024;
+
+// A null image when Qt's readers cannot make a picture of the bytes; `format` is the one tried.
+QImage readWithQt(const QByteArray& bytes, QByteArray* format)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // Our three formats are told by their first bytes. Named, the reader goes straight to
+    // the right plugin; left to guess, it loads every image plugin installed, one by one,
+    // until one says yes (it still guesses when the named one cannot read the file).
+    if (bytes.startsWith("GIF8"))
+        reader.setFormat("gif");
+    else if (bytes.startsWith("\xFF\xD8\xFF"))
+        reader.setFormat("jpeg");
+    else if (bytes.startsWith(QByteArray("\0\0\1\0", 4)))
+        reader.setFormat("ico");
+    reader.setAllocationLimit(int(MaxDecodedBytes / (1024 * 1024)));
+    // Asked before reading: once the image is read, the reader no longer names its format.
+    *format = reader.format();
+    QImage image;
+    if (!reader.read(&image))
+        return {};
+    return image;
+}
+
 } // namespace
 
 Picture Picture::fromBytes(const QByteArray& bytes, const QString& path)
@@ -213,24 +192,13 @@ Picture Picture::fromBytes(const QByteArray& bytes, const QString& path)
         return picture;
     }
 
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // Our three formats are told by their first bytes. Named, the reader goes straight to
-    // the right plugin; left to guess, it loads every image plugin installed, one by one,
-    // until one says yes (it still guesses when the named one cannot read the file).
+    // Our own GIFs take the short way; whatever else a file holds is Qt's reader's to judge.
+    QByteArray format = "gif";
     if (bytes.startsWith("GIF8"))
-        reader.setFormat("gif");
-    else if (bytes.startsWith("\xFF\xD8\xFF"))
-        reader.setFormat("jpeg");
-    else if (bytes.startsWith(QByteArray("\0\0\1\0", 4)))
-        reader.setFormat("ico");
-    // Our pictures are small; refuse anything that would decode into a huge allocation.
-    reader.setAllocationLimit(64);
-    // Asked before reading: once the image is read, the reader no longer names its format.
-    const QByteArray format = reader.format();
-    if (!reader.read(&picture.raster) || endsEarly(bytes, format))
+        picture.raster = gif::readPlain(bytes, MaxDecodedBytes);
+    if (picture.raster.isNull())
+        picture.raster = readWithQt(bytes, &format);
+    if (picture.raster.isNull() || endsEarly(bytes, format))
         throw PlatformFailure(QStringLiteral("Dit bestand is geen afbeelding: %1").arg(path));
     return picture;
 }

@@ -1,14 +1,41 @@
 // The picture path over any bytes, as a file assigned to an Image gets it: a picture comes out
 // and paints, or the failure naming the file is thrown; never a crash, hang or huge allocation.
+#include "gif.h"
 #include "picture.h"
 #include "program.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// A GIF our short way takes must come out as Qt's reader makes it, byte for byte.
+void sameAsQtsReader(const QByteArray& bytes)
+{
+    const QImage ours = gif::readPlain(bytes, 64 * 1024 * 1024);
+    if (ours.isNull())
+        return;
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
+    QImage theirs;
+    if (!reader.read(&theirs) || theirs.format() != ours.format() || theirs.size() != ours.size())
+        std::abort();
+    for (int y = 0; y < ours.height(); ++y) {
+        if (std::memcmp(ours.constScanLine(y), theirs.constScanLine(y), size_t(ours.bytesPerLine())) != 0)
+            std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -23,6 +50,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    sameAsQtsReader(bytes);
     try {
         const Picture picture = Picture::fromBytes(bytes, QStringLiteral("/fuzz/Beeld/input"));
         if (picture.isNull())
