@@ -10,7 +10,10 @@
 // its metric twin, which the package depends on) and for the toolkit's "Sans Serif"; pictures
 // may name Times New Roman, Courier New or Symbol. So the configuration below keeps:
 //  - the system's font folders and cache folders, and its rejected files: the same fonts are
-//    found, from the caches the system keeps;
+//    found, from the caches the system keeps, except Type 1 fonts. The PostScript families
+//    come as Type 1 twice over and as OpenType once (Debian's URW fonts: 70 of some 140 faces
+//    on a usual desktop); the system answers every request with the OpenType faces, and the
+//    Type 1 copies only made each font lookup and the toolkit's font list twice as long;
 //  - the family rules those requests pass through, copied from the system's files in their
 //    order (spelling aliases, metric twins, each family's generic, the generics' preferred
 //    families), so each request ends at the same font with the same fallbacks after it;
@@ -34,7 +37,8 @@ const char* const Rules = R"(
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
   <cachedir>~/.fontconfig</cachedir>
-  <selectfont><rejectfont><glob>*.dpkg-tmp</glob><glob>*.dpkg-new</glob></rejectfont></selectfont>
+  <selectfont><rejectfont><glob>*.dpkg-tmp</glob><glob>*.dpkg-new</glob>
+    <pattern><patelt name="fontformat"><string>Type 1</string></patelt></pattern></rejectfont></selectfont>
 
   <match target="pattern">
     <test qual="any" name="family"><string>mono</string></test>

@@ -75,23 +75,45 @@ Answer ask(FcConfig* config, const QByteArray& request)
     return a;
 }
 
-QStringList fontFiles(FcConfig* config)
+// A face a configuration finds: its file (with the index of the face in it), family, style
+// and format.
+struct Face {
+    QString file, family, style, format;
+};
+
+QList<Face> faces(FcConfig* config)
 {
-    QStringList files;
+    QList<Face> found;
     FcPattern* all = FcPatternCreate();
-    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_STYLE, FC_FONTFORMAT, nullptr);
+    const auto text = [](FcPattern* p, const char* field) {
+        FcChar8* value = nullptr;
+        FcPatternGetString(p, field, 0, &value);
+        return QString::fromUtf8(reinterpret_cast<const char*>(value));
+    };
     if (FcFontSet* set = FcFontList(config, all, fields)) {
         for (int i = 0; i < set->nfont; ++i) {
-            FcChar8* file = nullptr;
             int index = 0;
-            FcPatternGetString(set->fonts[i], FC_FILE, 0, &file);
             FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
-            files << QStringLiteral("%1:%2").arg(QString::fromUtf8(reinterpret_cast<const char*>(file))).arg(index);
+            found << Face{QStringLiteral("%1:%2").arg(text(set->fonts[i], FC_FILE)).arg(index),
+                          text(set->fonts[i], FC_FAMILY), text(set->fonts[i], FC_STYLE),
+                          text(set->fonts[i], FC_FONTFORMAT)};
         }
         FcFontSetDestroy(set);
     }
     FcObjectSetDestroy(fields);
     FcPatternDestroy(all);
+    return found;
+}
+
+// The files of the faces, sorted; without Type 1 faces unless asked.
+QStringList fontFiles(const QList<Face>& faces, bool withType1 = false)
+{
+    QStringList files;
+    for (const Face& f : faces) {
+        if (withType1 || f.format != QLatin1String("Type 1"))
+            files << f.file;
+    }
     files.sort();
     return files;
 }
@@ -108,7 +130,21 @@ private slots:
         QVERIFY(ours);
     }
 
-    void theSameFontsAreFound() { QCOMPARE(fontFiles(ours.get()), fontFiles(system.get())); }
+    // The system's fonts but Type 1 ones, and of each Type 1 face the same family and style in
+    // another format.
+    void theSameFontsAreFound()
+    {
+        const QList<Face> mine = faces(ours.get());
+        const QList<Face> theirs = faces(system.get());
+        QCOMPARE(fontFiles(mine, true), fontFiles(theirs));
+        QSet<QString> styles;
+        for (const Face& f : mine)
+            styles.insert(f.family + QLatin1Char('/') + f.style);
+        for (const Face& f : theirs) {
+            if (f.format == QLatin1String("Type 1"))
+                QVERIFY2(styles.contains(f.family + QLatin1Char('/') + f.style), qPrintable(f.file));
+        }
+    }
 
     // The requests the toolkit makes for the screens (its "Sans Serif", Arial's twin with the
     // file of a font engine, a fallback search with the language), those pictures may make,
@@ -165,8 +201,8 @@ private slots:
                           FcConfigDestroy);
         QVERIFY(bare);
         // Without the system's snippets bitmap fonts are no longer turned away: more, not fewer.
-        const QStringList found = fontFiles(bare.get());
-        for (const QString& file : fontFiles(system.get()))
+        const QStringList found = fontFiles(faces(bare.get()));
+        for (const QString& file : fontFiles(faces(system.get())))
             QVERIFY2(found.contains(file), qPrintable(file));
         QCOMPARE(ask(bare.get(), "Arial").file, ask(system.get(), "Arial").file);
 
