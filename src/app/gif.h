@@ -4,9 +4,9 @@
 #include <QImage>
 
 // GIF files as our pictures are: one image filling the picture, a colour table, nothing
-// transparent, nothing interlaced. Qt's reader takes ten times as long over such a file as
-// this one (some 80 instructions a pixel); the splash's picture alone was a sixth of the
-// start-up before its window could appear.
+// transparent, nothing interlaced. Qt's reader spends five times the instructions on such a
+// file (some 90 a pixel against 18 here); the splash's picture alone was a sixth of the work
+// before its window could appear.
 namespace gif {
 
 // Whether every block of the file is there, up to its trailer: the header, the colour
