@@ -21,39 +21,38 @@ qsizetype colourTableBytes(uchar flags)
     return flags & 0x80 ? 3 * (qsizetype(2) << (flags & 7)) : 0;
 }
 
+// Steps `i` over a run of data sub-blocks, each its length and its bytes, ended by a length
+// of zero; false when the bytes end first.
+bool skipSubBlocks(const uchar* d, qsizetype size, qsizetype& i)
+{
+    while (i < size && d[i] != 0)
+        i += 1 + d[i];
+    return i++ < size;
+}
+
 } // namespace
 
 bool complete(const QByteArray& bytes)
 {
+    const auto* d = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype size = bytes.size();
-    const auto at = [&](qsizetype i) { return uchar(bytes[i]); };
     if (size < ScreenDescriptorEnd)
         return false;
-    qsizetype i = ScreenDescriptorEnd + colourTableBytes(at(10));
-    // A run of data sub-blocks, each its length and its bytes, ended by a length of zero.
-    const auto skipSubBlocks = [&] {
-        while (i < size) {
-            const uchar length = at(i++);
-            if (length == 0)
-                return true;
-            i += length;
-        }
-        return false;
-    };
+    qsizetype i = ScreenDescriptorEnd + colourTableBytes(d[10]);
     bool anImage = false;
     while (i < size) {
-        switch (at(i++)) {
+        switch (d[i++]) {
         case Trailer:
             return anImage;
         case Extension: // its label, then its sub-blocks
-            if (++i > size || !skipSubBlocks())
+            if (++i > size || !skipSubBlocks(d, size, i))
                 return false;
             break;
         case Image: { // descriptor, local colour table, LZW code size, sub-blocks
             if (i + ImageDescriptor > size)
                 return false;
-            i += ImageDescriptor + colourTableBytes(at(i + 8));
-            if (++i > size || !skipSubBlocks())
+            i += ImageDescriptor + colourTableBytes(d[i + 8]);
+            if (++i > size || !skipSubBlocks(d, size, i))
                 return false;
             anImage = true;
             break;
@@ -88,11 +87,6 @@ QImage readPlain(const QByteArray& bytes, qsizetype maxBytes)
             colours[c] = qRgb(d[i], d[i + 1], d[i + 2]);
         return true;
     };
-    const auto skipSubBlocks = [&] {
-        while (i < size && d[i] != 0)
-            i += 1 + d[i];
-        return i++ < size;
-    };
     if ((d[10] & 0x80) && !readColours(d[10]))
         return {};
 
@@ -109,7 +103,7 @@ QImage readPlain(const QByteArray& bytes, qsizetype maxBytes)
         const uchar label = d[i++];
         if (label == GraphicControl && (i + 1 >= size || d[i] != 4 || (d[i + 1] & 1)))
             return {};
-        if (!skipSubBlocks())
+        if (!skipSubBlocks(d, size, i))
             return {};
     }
     if (i + ImageDescriptor > size)
